@@ -1,0 +1,131 @@
+#include "editor/slot_editor.h"
+
+#include "editor/color_code.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tinctor {
+
+namespace {
+
+constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
+
+bool isSlot(int slot)
+{
+    return slot >= kFirstSlot && slot <= kLastSlot;
+}
+
+Color componentAlone(Component component, std::uint8_t value)
+{
+    switch (component) {
+    case Component::R:
+        return {value, 0, 0};
+    case Component::G:
+        return {0, value, 0};
+    case Component::B:
+        return {0, 0, value};
+    }
+    return {};
+}
+
+// Characters, not bytes: a pasted "ёёё" is three characters long.
+std::size_t characterCount(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+void SlotEditor::startUp()
+{
+    SyncCode = true;
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        for (Component c : kComponents)
+            sliderScrolled(slot, c);
+    }
+}
+
+void SlotEditor::sliderScrolled(int slot, Component c)
+{
+    if (!isSlot(slot))
+        return;
+    m_window.setValueText(slot, c, std::to_string(component(slot, c)));
+    ShowColor(slot);
+    const auto value = static_cast<std::uint8_t>(component(slot, c));
+    m_window.setComponentSwatch(slot, c, componentAlone(c, value));
+    SyncCode = true;
+}
+
+void SlotEditor::codeChanged(int slot)
+{
+    if (!isSlot(slot))
+        return;
+    const std::string text = m_window.codeText(slot);
+    if (characterCount(text) != 6) {
+        m_window.showCodeState(slot, CodeState::Incomplete);
+        return;
+    }
+    // The whole code is checked before any slider moves, so a pasted code
+    // that is not hexadecimal leaves the slot exactly as it was.
+    const auto color = parseColorCode(text);
+    if (!color) {
+        m_window.showCodeState(slot, CodeState::NotHex);
+        return;
+    }
+    m_window.showCodeState(slot, CodeState::Valid);
+
+    const std::array<std::uint8_t, 3> values = {color->r, color->g, color->b};
+    for (std::size_t k = 0; k < kComponents.size(); ++k) {
+        m_window.setSliderValue(slot, kComponents[k], values[k]);
+        SyncCode = false;
+        sliderScrolled(slot, kComponents[k]);
+    }
+}
+
+void SlotEditor::ShowColor(int slot)
+{
+    const Color color = sliderColor(slot);
+    ShowCode(slot);
+    switch (slot) {
+    case 1:
+        m_window.setSampleBackColor(color);
+        break;
+    case 2:
+        m_window.setTextSampleForeColor(color);
+        break;
+    case 3:
+        m_window.setLinkSampleForeColor(color);
+        break;
+    default:
+        return;
+    }
+    m_window.setSlotSwatch(slot, color);
+}
+
+void SlotEditor::ShowCode(int slot)
+{
+    // Written only outside a typed code's own pass: the write re-enters
+    // codeChanged, which sets the sliders to the values they already hold.
+    if (SyncCode)
+        m_window.setCodeText(slot, colorCode(sliderColor(slot)));
+}
+
+Color SlotEditor::sliderColor(int slot) const
+{
+    return {static_cast<std::uint8_t>(component(slot, Component::R)),
+            static_cast<std::uint8_t>(component(slot, Component::G)),
+            static_cast<std::uint8_t>(component(slot, Component::B))};
+}
+
+int SlotEditor::component(int slot, Component c) const
+{
+    return std::clamp(m_window.sliderValue(slot, c), 0, 255);
+}
+
+} // namespace tinctor

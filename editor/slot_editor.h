@@ -1,0 +1,40 @@
+#pragma once
+
+// Keeps every display of the three colour slots in step with the sliders,
+// and sets a slot's sliders from a six-digit code typed into its code box.
+// The sliders are the only colour state: everything else is derived from
+// them and never read back. It does not filter keystrokes (see color_code.h)
+// and it owns no control: the window hands them over as a SlotWindow.
+
+#include "editor/slot_window.h"
+
+namespace tinctor {
+
+class SlotEditor {
+public:
+    explicit SlotEditor(SlotWindow& window) : m_window(window) {}
+
+    // Derives every display of the three slots from the sliders' positions.
+    void startUp();
+
+    // The user moved a slider of a slot.
+    void sliderScrolled(int slot, Component component);
+
+    // A slot's code box changed, by typing, pasting or a write of our own.
+    void codeChanged(int slot);
+
+    // True between events; false only while a typed code moves the sliders,
+    // so that the code box keeps the text exactly as the user typed it.
+    bool syncCode() const { return SyncCode; }
+
+private:
+    void ShowColor(int slot);
+    void ShowCode(int slot);
+    Color sliderColor(int slot) const;
+    int component(int slot, Component component) const;
+
+    SlotWindow& m_window;
+    bool SyncCode = true;
+};
+
+} // namespace tinctor
