@@ -32,8 +32,9 @@ public:
 
     virtual void setValueText(int slot, Component component, const std::string& text) = 0;
 
-    // Code box text in UTF-8. Setting it must run SlotEditor::codeChanged
-    // for that slot before it returns, as a typed change does.
+    // Code box text in UTF-8. Setting a new text must run
+    // SlotEditor::codeChanged for that slot before it returns, as a typed
+    // change does.
     virtual std::string codeText(int slot) const = 0;
     virtual void setCodeText(int slot, const std::string& text) = 0;
     virtual void showCodeState(int slot, CodeState state) = 0;

@@ -1,0 +1,255 @@
+#include "mainwin/main_window.h"
+
+#include "editor/color_code.h"
+#include "mainwin/name_plate.h"
+#include "mainwin/slot_panel.h"
+#include "platform/app_info.h"
+#include "platform/colors.h"
+#include "platform/shape.h"
+#include "platform/slider.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "platform/twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+using tinctor::CodeState;
+using tinctor::Color;
+using tinctor::Component;
+
+namespace {
+
+constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
+
+QColor toQColor(Color color)
+{
+    return {color.r, color.g, color.b};
+}
+
+QFont sampleFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+const QString kSampleText = QStringLiteral(
+    "Так выглядит текст на странице.\r\n"
+    "Его должно быть легко читать.\r\n"
+    "Выше показана ссылка.\r\n");
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(platform::app::title());
+    setWindowIcon(QIcon(QStringLiteral(":/tinctor/tinctor.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(platform::twips(4725), platform::twips(3885));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createCodeBoxes(client);
+    Frame2 = new NamePlate(client);
+    createPreview(client);
+    createPanels(client);
+    connectEditor();
+    Form_Load();
+    centreOnScreen();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createCodeBoxes(QWidget* client)
+{
+    struct Row {
+        const char* label;
+        const char* caption;
+        const char* swatch;
+        const char* code;
+    };
+    const std::array<Row, 3> rows = {{
+        {"Label4", "Back Color Code:", "sp_bg", "FFFFFF"},
+        {"Label2", "Text Color Code:", "sp_Text", "FFFFFF"},
+        {"Label3", "Link Color Code:", "sp_Link", "000000"},
+    }};
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        const Row& row = rows[slot - 1];
+        const int top = (slot - 1) * 600;
+
+        auto* label = new QLabel(QLatin1String(row.caption), client);
+        label->setObjectName(QLatin1String(row.label));
+        platform::placeTwips(label, 120, top, 1335, 255);
+
+        auto* code = new platform::TextBox(client);
+        code->setObjectName(QStringLiteral("txtCode(%1)").arg(slot));
+        code->setAlignment(Qt::AlignCenter);
+        code->setMaxLength(6);
+        code->setText(QLatin1String(row.code));
+        code->setKeyFilter(tinctor::filterCodeKey);
+        platform::placeTwips(code, 120, top + 240, 855, 270);
+        txtCode[slot] = code;
+
+        auto* swatch = new platform::Shape(client);
+        swatch->setObjectName(QLatin1String(row.swatch));
+        platform::placeTwips(swatch, 1080, top + 240, 255, 255);
+        slotSwatch[slot] = swatch;
+    }
+}
+
+void Form1::createPreview(QWidget* client)
+{
+    auto* frame = new QGroupBox(client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    platform::placeTwips(frame, 50, 1800, 2285, 2055);
+
+    txt_LinkTest = new QLineEdit(platform::app::homePage(), frame);
+    txt_LinkTest->setObjectName(QStringLiteral("txt_LinkTest"));
+    txt_LinkTest->setFrame(false);
+    txt_LinkTest->setFont(sampleFont());
+    txt_LinkTest->setCursorPosition(0);
+    platform::placeTwips(txt_LinkTest, 50, 120, 2175, 255);
+
+    txt_TextTest = new QPlainTextEdit(kSampleText, frame);
+    txt_TextTest->setObjectName(QStringLiteral("txt_TextTest"));
+    txt_TextTest->setFrameShape(QFrame::NoFrame);
+    txt_TextTest->setFont(sampleFont());
+    txt_TextTest->document()->setDocumentMargin(1);
+    platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
+}
+
+void Form1::createPanels(QWidget* client)
+{
+    TabStrip1 = new platform::TabStrip(client);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->addTab(QStringLiteral("Back"), QStringLiteral("Цвет фона"));
+    TabStrip1->addTab(QStringLiteral("Text"), QStringLiteral("Цвет Текста"));
+    TabStrip1->addTab(QStringLiteral("Link"), QStringLiteral("Цвет Ссылки"));
+    platform::placeTwips(TabStrip1, 2400, 0, 2415, 3975);
+
+    Frame[1] = new SlotPanel(1, QStringLiteral("BackColor :"), client);
+    platform::placeTwips(Frame[1], 2400, 360, 2295, 3495);
+    Frame[2] = new SlotPanel(2, QStringLiteral("Text Color"), client);
+    platform::placeTwips(Frame[2], 2400, 4080, 2295, 3495);
+    Frame[2]->hide();
+    Frame[3] = new SlotPanel(3, QStringLiteral("Link Color :"), client);
+    platform::placeTwips(Frame[3], 0, 4080, 2295, 3495);
+    Frame[3]->hide();
+
+    const std::array<std::array<int, 3>, 4> firstPositions = {{{}, {255, 255, 255}, {0, 0, 0}, {255, 0, 0}}};
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        for (std::size_t k = 0; k < kComponents.size(); ++k)
+            Frame[slot]->slider(kComponents[k])->setValue(firstPositions[slot][k]);
+    }
+}
+
+void Form1::connectEditor()
+{
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        connect(txtCode[slot], &platform::TextBox::Change, this, [this, slot] { m_editor.codeChanged(slot); });
+        for (Component c : kComponents) {
+            connect(Frame[slot]->slider(c), &platform::Slider::Scroll, this,
+                    [this, slot, c] { m_editor.sliderScrolled(slot, c); });
+        }
+    }
+    connect(TabStrip1, &platform::TabStrip::Click, this, &Form1::TabStrip1_Click);
+}
+
+void Form1::Form_Load()
+{
+    CurTab = 1;
+    m_editor.startUp();
+}
+
+void Form1::TabStrip1_Click(int index)
+{
+    if (index == CurTab || index < tinctor::kFirstSlot || index > tinctor::kLastSlot)
+        return;
+    Frame[CurTab]->hide();
+    platform::moveTwips(Frame[index], 2400, 360);
+    Frame[index]->show();
+    CurTab = index;
+}
+
+void Form1::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), sizeHint());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+int Form1::sliderValue(int slot, Component c) const
+{
+    return Frame[slot]->slider(c)->value();
+}
+
+void Form1::setSliderValue(int slot, Component c, int value)
+{
+    Frame[slot]->slider(c)->setValue(value);
+}
+
+void Form1::setValueText(int slot, Component c, const std::string& text)
+{
+    Frame[slot]->valueBox(c)->setText(QString::fromStdString(text));
+}
+
+std::string Form1::codeText(int slot) const
+{
+    return txtCode[slot]->text().toStdString();
+}
+
+void Form1::setCodeText(int slot, const std::string& text)
+{
+    txtCode[slot]->setText(QString::fromStdString(text));
+}
+
+void Form1::showCodeState(int slot, CodeState state)
+{
+    platform::TextBox* box = txtCode[slot];
+    if (state == CodeState::NotHex) {
+        platform::setBackColor(box, QColor(255, 220, 160));
+        box->setToolTip(QStringLiteral("Not a colour code: use six hexadecimal digits, 0-9 and a-f."));
+    } else {
+        box->setPalette(QPalette());
+        box->setToolTip(QString());
+    }
+}
+
+void Form1::setComponentSwatch(int slot, Component c, Color color)
+{
+    Frame[slot]->swatch(c)->setBackColor(toQColor(color));
+}
+
+void Form1::setSlotSwatch(int slot, Color color)
+{
+    slotSwatch[slot]->setBackColor(toQColor(color));
+}
+
+void Form1::setSampleBackColor(Color color)
+{
+    platform::setBackColor(txt_TextTest, toQColor(color));
+    platform::setBackColor(txt_LinkTest, toQColor(color));
+}
+
+void Form1::setTextSampleForeColor(Color color)
+{
+    platform::setForeColor(txt_TextTest, toQColor(color));
+}
+
+void Form1::setLinkSampleForeColor(Color color)
+{
+    platform::setForeColor(txt_LinkTest, toQColor(color));
+}

@@ -1,0 +1,21 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace platform {
+
+void installFontSubstitutes()
+{
+    // Liberation fonts share the widths of the families they stand in for;
+    // the default fallback is far wider and clips fixed-size captions.
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman Cyr"), serif);
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), sans);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+}
+
+} // namespace platform
