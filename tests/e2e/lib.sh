@@ -1,0 +1,73 @@
+# Shared by the end-to-end tests: a private X server, the real program,
+# real input through xdotool, and pixels read off screenshots.
+# Sourced by each test script with the program's path as $1.
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display, which it picks and reports itself.
+start_xvfb() {
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local number=""
+    read -r -t 10 number <&"$display_fd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Starts the program and waits for its main window; sets $window.
+start_program() {
+    "$program" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tinctor$' | head -n 1) ||
+        fail "the main window did not appear: $(cat "$work/program.log")"
+    xdotool windowfocus --sync "$window"
+}
+
+# The window's client area (the layout without the menu bar) sits at the
+# bottom of the window and is 315 x 259 logical pixels.
+client_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    client_x=$X
+    client_y=$((Y + HEIGHT - 259))
+}
+
+# click_at X Y: a left click at a point of the client area.
+click_at() {
+    client_origin
+    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1
+}
+
+# pixel_at X Y: the colour at a point of the client area, as "R,G,B".
+pixel_at() {
+    client_origin
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format "%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.r)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.g)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.b)]" info:
+}
+
+# expect_pixel X Y R,G,B WHAT: waits up to 10 s for the colour to show.
+expect_pixel() {
+    local seen deadline=$((SECONDS + 10))
+    while :; do
+        seen=$(pixel_at "$1" "$2")
+        [ "$seen" = "$3" ] && return 0
+        [ $SECONDS -ge $deadline ] && fail "$4: expected $3 at ($1, $2), saw $seen"
+        sleep 0.2
+    done
+}

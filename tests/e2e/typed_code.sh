@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Typing "ff8000" into the Text code box turns the text swatch orange.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+start_program
+[ "$(xdotool getwindowname "$window")" = "Tinctor" ] || fail "window title"
+expect_pixel 80 64 "0,0,0" "text swatch at start"
+
+click_at 36 65                        # the Text code box
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 30 "ff8000"
+expect_pixel 80 64 "255,128,0" "text swatch after typing ff8000"
+expect_pixel 80 24 "255,255,255" "background swatch untouched"
+echo "PASS: typed code"
