@@ -1,6 +1,7 @@
 #include "mainwin/main_window.h"
 
 #include "editor/color_code.h"
+#include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/slot_panel.h"
 #include "platform/app_info.h"
@@ -11,6 +12,7 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -55,6 +57,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     font.setPointSizeF(8.25);
     setFont(font);
 
+    m_menus = new Menus(*this);
     auto* client = new QWidget(this);
     client->setFixedSize(platform::twips(4725), platform::twips(3885));
     setCentralWidget(client);
@@ -70,6 +73,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    m_menus->QueryUnload();
+    event->accept();
+}
 
 void Form1::createCodeBoxes(QWidget* client)
 {

@@ -2,7 +2,7 @@
 
 // Form1, the program's main window: the three code boxes with their slot
 // swatches, the preview, the tab strip with one slider panel per slot, and
-// the name plate. It creates the controls, hands them to the slot editor
+// the name plate, under its menu bar. It creates the controls, hands them to the slot editor
 // and switches the panels; the colour logic is all in the editor.
 
 #include "editor/slot_editor.h"
@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class Menus;
 class NamePlate;
 class SlotPanel;
 
@@ -47,6 +48,9 @@ public:
     void setTextSampleForeColor(tinctor::Color color) override;
     void setLinkSampleForeColor(tinctor::Color color) override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createCodeBoxes(QWidget* client);
     void createPreview(QWidget* client);
@@ -64,6 +68,7 @@ private:
     QPlainTextEdit* txt_TextTest = nullptr;
     platform::TabStrip* TabStrip1 = nullptr;
     NamePlate* Frame2 = nullptr;
+    Menus* m_menus = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;

@@ -1,0 +1,40 @@
+#include "dialogs/help_window.h"
+
+#include "platform/app_info.h"
+#include "platform/html_view.h"
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+Help::Help(const QIcon& mainIcon)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Help?"));
+    setFixedSize(platform::twips(8535), platform::twips(5175));
+
+    Web = new platform::HtmlView(this);
+    Web->setObjectName(QStringLiteral("Web"));
+    Web->setGeometry(rect());
+
+    Form_Load(mainIcon);
+}
+
+QString Help::pagePath()
+{
+    const QDir folder(platform::app::programFolder());
+    const QString beside = folder.filePath(QStringLiteral("Help.html"));
+    const QString installed = folder.filePath(QStringLiteral("../share/tinctor/Help.html"));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return beside;
+}
+
+void Help::Form_Load(const QIcon& mainIcon)
+{
+    setWindowIcon(mainIcon);
+    Web->Navigate(pagePath());
+}

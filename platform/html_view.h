@@ -1,0 +1,27 @@
+#pragma once
+
+// An HTML view of a local page. Links within the page are followed in the
+// view; web and mail links go to the desktop's opener. A page that cannot
+// be shown (missing, unreadable, too large) gives a short message naming
+// the file instead of a blank view.
+
+#include <QTextBrowser>
+
+namespace platform {
+
+class HtmlView : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit HtmlView(QWidget* parent = nullptr);
+
+    // Shows the page at a file path.
+    void Navigate(const QString& path);
+
+private:
+    void followLink(const QUrl& url);
+    void showLocal(const QUrl& url);
+    void showMessage(const QString& message, const QString& path);
+};
+
+} // namespace platform

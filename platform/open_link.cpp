@@ -1,0 +1,32 @@
+#include "platform/open_link.h"
+
+#include <QDesktopServices>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+LinkOpener& opener()
+{
+    static LinkOpener current;
+    return current;
+}
+
+} // namespace
+
+void OpenLink(const QString& target)
+{
+    const QUrl url(target);
+    const bool opened = url.isValid() && (opener() ? opener()(url) : QDesktopServices::openUrl(url));
+    if (!opened)
+        std::fprintf(stderr, "tinctor: nothing could open %s\n", qUtf8Printable(target));
+}
+
+void setLinkOpener(LinkOpener replacement)
+{
+    opener() = std::move(replacement);
+}
+
+} // namespace platform

@@ -1,0 +1,135 @@
+// The menu bar, the links it opens, and the closing rule that ends the
+// program with every other window closed.
+
+#include "mainwin/main_window.h"
+#include "recorded_links.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QAction* item(const QWidget& window, const char* name)
+{
+    auto* action = window.findChild<QAction*>(QLatin1String(name));
+    if (!action)
+        qFatal("no menu item %s", name);
+    return action;
+}
+
+QWidgetList openWindows(const char* name)
+{
+    QWidgetList found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            found << w;
+    }
+    return found;
+}
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (const QAction* a : actions)
+        result << a->text();
+    return result;
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuBarCaptionsInOrder();
+    void makerPagesOpenInBrowser_data();
+    void makerPagesOpenInBrowser();
+    void helpTwiceLeavesOneWindow();
+    void closingMainWindowEndsProgram_data();
+    void closingMainWindowEndsProgram();
+};
+
+void TestMenus::menuBarCaptionsInOrder()
+{
+    Form1 w;
+    const QList<QAction*> menus = w.menuBar()->actions();
+    QCOMPARE(texts(menus), QStringList({QStringLiteral("File"), QStringLiteral("Others")}));
+    QCOMPARE(texts(menus[0]->menu()->actions()), QStringList{QStringLiteral("Exit")});
+    QCOMPARE(texts(menus[1]->menu()->actions()),
+             QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
+                          QStringLiteral("Заработать денег"), QStringLiteral("About")}));
+    for (const QAction* a : w.findChildren<QAction*>())
+        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+}
+
+void TestMenus::makerPagesOpenInBrowser_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("home page with slash") << QByteArray("mnuGoMalvoy_com") << QStringLiteral("https://www.malvoy.example/");
+    QTest::newRow("work page") << QByteArray("mnuWork") << QStringLiteral("https://www.malvoy.example/zuravodezeva.html");
+}
+
+void TestMenus::makerPagesOpenInBrowser()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, address);
+    const RecordedLinks links;
+    Form1 w;
+    ::item(w, item.constData())->trigger();
+    QCOMPARE(links.opened, QStringList{address});
+    QVERIFY(w.isEnabled());
+}
+
+void TestMenus::helpTwiceLeavesOneWindow()
+{
+    Form1 w;
+    w.show();
+    item(w, "mnuHelp")->trigger();
+    const QWidgetList first = openWindows("Help");
+    QCOMPARE(first.size(), 1);
+    item(w, "mnuHelp")->trigger();
+    QCOMPARE(openWindows("Help"), first);
+    first[0]->close();
+    QTRY_VERIFY(openWindows("Help").isEmpty());
+}
+
+void TestMenus::closingMainWindowEndsProgram_data()
+{
+    QTest::addColumn<bool>("byExitItem");
+    QTest::newRow("exit item") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestMenus::closingMainWindowEndsProgram()
+{
+    QFETCH(bool, byExitItem);
+    Form1 w;
+    w.show();
+    item(w, "mnuAbout")->trigger();
+    item(w, "mnuHelp")->trigger();
+    const QPointer<QWidget> about = openWindows("frmAbout").value(0);
+    const QPointer<QWidget> help = openWindows("Help").value(0);
+    QVERIFY(about && help);
+
+    QTimer::singleShot(0, &w, [&] {
+        if (byExitItem)
+            item(w, "mnuExit")->trigger();
+        else
+            w.close();
+    });
+    QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(!about);
+    QTRY_VERIFY(!help);
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
