@@ -54,7 +54,8 @@ frmAbout::frmAbout(const QIcon& mainIcon)
     setTextColor(lblTitle, QColor(0, 0, 255));
     lblTitle->setFont(makeFont("Times New Roman", 12));
 
-    lblVersion = makeLabel(this, "lblVersion", QStringLiteral("Version"), platform::twipsRect(1050, 780, 3885, 225));
+    lblVersion =
+        makeLabel(this, "lblVersion", QStringLiteral("Version"), platform::twipsRect(1050, 780, 3885, 225));
 
     lblDescription = makeLabel(this, "lblDescription", QString(), platform::twipsRect(330, 960, 5085, 1170));
     lblDescription->setWordWrap(true);

@@ -16,8 +16,7 @@ struct Color {
 
     static constexpr Color fromPacked(std::uint32_t packed)
     {
-        return {static_cast<std::uint8_t>(packed & 0xFF),
-                static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+        return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>((packed >> 8) & 0xFF),
                 static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
     }
 

@@ -39,10 +39,9 @@ QFont sampleFont()
     return font;
 }
 
-const QString kSampleText = QStringLiteral(
-    "Так выглядит текст на странице.\r\n"
-    "Его должно быть легко читать.\r\n"
-    "Выше показана ссылка.\r\n");
+const QString kSampleText = QStringLiteral("Так выглядит текст на странице.\r\n"
+                                           "Его должно быть легко читать.\r\n"
+                                           "Выше показана ссылка.\r\n");
 
 } // namespace
 
@@ -166,7 +165,8 @@ void Form1::createPanels(QWidget* client)
 void Form1::connectEditor()
 {
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
-        connect(txtCode[slot], &platform::TextBox::Change, this, [this, slot] { m_editor.codeChanged(slot); });
+        connect(txtCode[slot], &platform::TextBox::Change, this,
+                [this, slot] { m_editor.codeChanged(slot); });
         for (Component c : kComponents) {
             connect(Frame[slot]->slider(c), &platform::Slider::Scroll, this,
                     [this, slot, c] { m_editor.sliderScrolled(slot, c); });

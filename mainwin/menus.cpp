@@ -28,8 +28,7 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, Context*
 }
 
 // Shows a window that may already be open: an open one comes to the front.
-template<typename Window>
-void showOnce(QPointer<Window>& window, const QIcon& icon)
+template<typename Window> void showOnce(QPointer<Window>& window, const QIcon& icon)
 {
     if (!window)
         window = new Window(icon);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kStep = 50;      // twips per tick
+constexpr double kStep = 50;       // twips per tick
 constexpr double kLastPlace = 900; // the bar's right-most place
 
 // Enabling a running timer leaves it counting, as the sweep expects.

@@ -37,7 +37,8 @@ void HtmlView::Navigate(const QString& path)
 void HtmlView::followLink(const QUrl& url)
 {
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto"))
         OpenLink(url.toString(QUrl::FullyEncoded));
     else
         showLocal(source().resolved(url));
@@ -53,7 +54,8 @@ void HtmlView::showLocal(const QUrl& url)
 
 void HtmlView::showMessage(const QString& message, const QString& path)
 {
-    setHtml(QStringLiteral("<p>%1</p><p><code>%2</code></p>").arg(message.toHtmlEscaped(), path.toHtmlEscaped()));
+    setHtml(
+        QStringLiteral("<p>%1</p><p><code>%2</code></p>").arg(message.toHtmlEscaped(), path.toHtmlEscaped()));
 }
 
 } // namespace platform

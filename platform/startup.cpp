@@ -29,8 +29,9 @@ bool haveDisplay(const char* program)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "%s: no display to show the window on; run it from a desktop session "
-                             "(or set DISPLAY, e.g. DISPLAY=:0).\n",
+        std::fprintf(stderr,
+                     "%s: no display to show the window on; run it from a desktop session "
+                     "(or set DISPLAY, e.g. DISPLAY=:0).\n",
                      program);
         return false;
     }

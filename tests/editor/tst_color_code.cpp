@@ -65,7 +65,8 @@ void TestColorCode::colorCode()
     QFETCH(int, g);
     QFETCH(int, b);
     QFETCH(QString, code);
-    const Color color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    const Color color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                      static_cast<std::uint8_t>(b)};
     QCOMPARE(QString::fromStdString(tinctor::colorCode(color)), code);
 }
 

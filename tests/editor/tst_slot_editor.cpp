@@ -67,7 +67,8 @@ void TestSlotEditor::startUpDerivesEverySlot_data()
     const QStringList redOnly{QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("0")};
     QTest::newRow("back is white") << 1 << QStringLiteral("FFFFFF") << full << 0x0000FFu << 0x00FF00u
                                    << 0xFF0000u << kWhite.packed();
-    QTest::newRow("text is black") << 2 << QStringLiteral("000000") << none << 0u << 0u << 0u << kBlack.packed();
+    QTest::newRow("text is black") << 2 << QStringLiteral("000000") << none << 0u << 0u << 0u
+                                   << kBlack.packed();
     QTest::newRow("link is red") << 3 << QStringLiteral("FF0000") << redOnly << 0x0000FFu << 0u << 0u
                                  << kRed.packed();
 }

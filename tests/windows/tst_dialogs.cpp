@@ -79,9 +79,10 @@ void TestDialogs::aboutLinksOpenMailAndHomePage_data()
 {
     QTest::addColumn<QByteArray>("label");
     QTest::addColumn<QString>("address");
-    QTest::newRow("mail with subject") << QByteArray("Label1(0)")
-                                       << QStringLiteral("mailto:author@malvoy.example?subject=Tinctor");
-    QTest::newRow("home page without slash") << QByteArray("Label1(1)") << QStringLiteral("https://www.malvoy.example");
+    QTest::newRow("mail with subject")
+        << QByteArray("Label1(0)") << QStringLiteral("mailto:author@malvoy.example?subject=Tinctor");
+    QTest::newRow("home page without slash")
+        << QByteArray("Label1(1)") << QStringLiteral("https://www.malvoy.example");
 }
 
 void TestDialogs::aboutLinksOpenMailAndHomePage()

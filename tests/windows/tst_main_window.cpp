@@ -21,8 +21,7 @@
 
 namespace {
 
-template<typename T>
-T* control(const QWidget& window, const QString& name)
+template<typename T> T* control(const QWidget& window, const QString& name)
 {
     auto* found = window.findChild<T*>(name);
     if (!found)
@@ -42,7 +41,8 @@ platform::Slider* slider(const QWidget& w, const char* component, int slot)
 
 QString valueText(const QWidget& w, const char* component, int slot)
 {
-    return control<QLineEdit>(w, QStringLiteral("txt_%1(%2)").arg(QLatin1String(component)).arg(slot))->text();
+    return control<QLineEdit>(w, QStringLiteral("txt_%1(%2)").arg(QLatin1String(component)).arg(slot))
+        ->text();
 }
 
 QList<int> sliderValues(const QWidget& w, int slot)
@@ -130,14 +130,16 @@ void TestMainWindow::typedKeys_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QList<int>>("sliders");
     const QList<int> unchanged{0, 0, 0};
-    QTest::newRow("lower case moves sliders on the sixth") << QStringLiteral("ff8000") << QStringLiteral("ff8000")
-                                                           << QList<int>{255, 128, 0};
-    QTest::newRow("five characters move nothing") << QStringLiteral("ff800") << QStringLiteral("ff800") << unchanged;
-    QTest::newRow("upper-case letters dropped") << QStringLiteral("FF8000") << QStringLiteral("8000") << unchanged;
-    QTest::newRow("only hex digits kept") << QStringLiteral("#12 x3g4$56") << QStringLiteral("123456")
-                                          << QList<int>{0x12, 0x34, 0x56};
-    QTest::newRow("at most six kept") << QStringLiteral("abcdef01") << QStringLiteral("abcdef")
-                                      << QList<int>{0xab, 0xcd, 0xef};
+    QTest::newRow("lower case moves sliders on the sixth")
+        << QStringLiteral("ff8000") << QStringLiteral("ff8000") << QList<int>{255, 128, 0};
+    QTest::newRow("five characters move nothing")
+        << QStringLiteral("ff800") << QStringLiteral("ff800") << unchanged;
+    QTest::newRow("upper-case letters dropped")
+        << QStringLiteral("FF8000") << QStringLiteral("8000") << unchanged;
+    QTest::newRow("only hex digits kept")
+        << QStringLiteral("#12 x3g4$56") << QStringLiteral("123456") << QList<int>{0x12, 0x34, 0x56};
+    QTest::newRow("at most six kept")
+        << QStringLiteral("abcdef01") << QStringLiteral("abcdef") << QList<int>{0xab, 0xcd, 0xef};
 }
 
 void TestMainWindow::typedKeys()
@@ -162,14 +164,14 @@ void TestMainWindow::pastedText_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QList<int>>("sliders");
     QTest::addColumn<bool>("flagged");
-    QTest::newRow("over-long code cut to six") << QStringLiteral("8000ff99") << QStringLiteral("8000ff")
-                                               << QList<int>{128, 0, 255} << false;
-    QTest::newRow("upper case pasted is read") << QStringLiteral("ABCDEF") << QStringLiteral("ABCDEF")
-                                               << QList<int>{0xab, 0xcd, 0xef} << false;
-    QTest::newRow("not hex changes nothing") << QStringLiteral("12zz56") << QStringLiteral("12zz56")
-                                             << QList<int>{255, 0, 0} << true;
-    QTest::newRow("cyrillic changes nothing") << QStringLiteral("цвет12") << QStringLiteral("цвет12")
-                                              << QList<int>{255, 0, 0} << true;
+    QTest::newRow("over-long code cut to six")
+        << QStringLiteral("8000ff99") << QStringLiteral("8000ff") << QList<int>{128, 0, 255} << false;
+    QTest::newRow("upper case pasted is read")
+        << QStringLiteral("ABCDEF") << QStringLiteral("ABCDEF") << QList<int>{0xab, 0xcd, 0xef} << false;
+    QTest::newRow("not hex changes nothing")
+        << QStringLiteral("12zz56") << QStringLiteral("12zz56") << QList<int>{255, 0, 0} << true;
+    QTest::newRow("cyrillic changes nothing")
+        << QStringLiteral("цвет12") << QStringLiteral("цвет12") << QList<int>{255, 0, 0} << true;
 }
 
 void TestMainWindow::pastedText()

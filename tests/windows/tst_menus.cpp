@@ -71,8 +71,10 @@ void TestMenus::makerPagesOpenInBrowser_data()
 {
     QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QString>("address");
-    QTest::newRow("home page with slash") << QByteArray("mnuGoMalvoy_com") << QStringLiteral("https://www.malvoy.example/");
-    QTest::newRow("work page") << QByteArray("mnuWork") << QStringLiteral("https://www.malvoy.example/zuravodezeva.html");
+    QTest::newRow("home page with slash")
+        << QByteArray("mnuGoMalvoy_com") << QStringLiteral("https://www.malvoy.example/");
+    QTest::newRow("work page") << QByteArray("mnuWork")
+                               << QStringLiteral("https://www.malvoy.example/zuravodezeva.html");
 }
 
 void TestMenus::makerPagesOpenInBrowser()
