@@ -1,6 +1,7 @@
 #include "mainwin/main_window.h"
 
 #include "editor/color_code.h"
+#include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/slot_panel.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -57,9 +59,19 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setFont(font);
 
     m_menus = new Menus(*this);
-    auto* client = new QWidget(this);
+    // The client area keeps its fixed size; the contrast strip adds a row
+    // below it rather than taking room from it.
+    auto* central = new QWidget(this);
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* client = new QWidget(central);
+    client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(platform::twips(4725), platform::twips(3885));
-    setCentralWidget(client);
+    rows->addWidget(client);
+    m_contrast = new ContrastStrip(central);
+    rows->addWidget(m_contrast);
+    setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createCodeBoxes(client);
@@ -245,6 +257,7 @@ void Form1::setComponentSwatch(int slot, Component c, Color color)
 void Form1::setSlotSwatch(int slot, Color color)
 {
     slotSwatch[slot]->setBackColor(toQColor(color));
+    m_contrast->setSlotColor(slot, color);
 }
 
 void Form1::setSampleBackColor(Color color)

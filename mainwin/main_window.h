@@ -2,7 +2,8 @@
 
 // Form1, the program's main window: the three code boxes with their slot
 // swatches, the preview, the tab strip with one slider panel per slot, and
-// the name plate, under its menu bar. It creates the controls, hands them to the slot editor
+// the name plate, under its menu bar; below them a strip of contrast
+// readouts. It creates the controls, hands them to the slot editor
 // and switches the panels; the colour logic is all in the editor.
 
 #include "editor/slot_editor.h"
@@ -14,6 +15,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class ContrastStrip;
 class Menus;
 class NamePlate;
 class SlotPanel;
@@ -68,6 +70,7 @@ private:
     QPlainTextEdit* txt_TextTest = nullptr;
     platform::TabStrip* TabStrip1 = nullptr;
     NamePlate* Frame2 = nullptr;
+    ContrastStrip* m_contrast = nullptr;
     Menus* m_menus = nullptr;
 
     tinctor::SlotEditor m_editor{*this};

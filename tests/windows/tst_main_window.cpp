@@ -102,7 +102,7 @@ void TestMainWindow::firstSight()
     Form1 w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Tinctor"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.centralWidget()->size(), QSize(315, 259));
+    QCOMPARE(control<QWidget>(w, QStringLiteral("client"))->size(), QSize(315, 259));
     QCOMPARE(w.currentTab(), 1);
     QVERIFY(!control<QGroupBox>(w, QStringLiteral("Frame(1)"))->isHidden());
     QVERIFY(control<QGroupBox>(w, QStringLiteral("Frame(2)"))->isHidden());

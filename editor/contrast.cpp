@@ -1,0 +1,89 @@
+#include "editor/contrast.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace tinctor {
+
+namespace {
+
+double linearChannel(std::uint8_t value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// A ratio meant to sit exactly on a hundredth may reach us a few units in
+// the last place short of it (1.15 is stored as 1.1499999999999999) and would
+// then read one hundredth low; within this tolerance it counts as on it.
+constexpr double kShortfallTolerance = 8 * std::numeric_limits<double>::epsilon();
+
+// The levels' thresholds are exact in binary, and no two colours have a ratio
+// within 5e-14 of one (worked out over every pair), so a ratio under a
+// threshold is truly under it: it fails that level and must not read as
+// reaching it.
+constexpr std::array<int, 4> kThresholdHundredths = {
+    static_cast<int>(kAALargeRatio * 100), static_cast<int>(kAARatio * 100),
+    static_cast<int>(kAAARatio * 100), static_cast<int>(kLinkTextRatio * 100)};
+
+int ratioHundredths(double ratio)
+{
+    // The product rounds up onto a whole number only from within half a unit
+    // in the last place of it, well inside the tolerance, and never onto a
+    // threshold from a ratio under it: a hundredth exact in binary is more
+    // than that half unit away from the double below it.
+    const auto hundredths = static_cast<int>(std::floor(ratio * 100));
+    const int next = hundredths + 1;
+    const bool shortByRounding = std::fma(ratio, 100, -next) >= -kShortfallTolerance * next;
+    const bool nextIsThreshold = std::ranges::find(kThresholdHundredths, next) != kThresholdHundredths.end();
+    return shortByRounding && !nextIsThreshold ? next : hundredths;
+}
+
+} // namespace
+
+double relativeLuminance(Color color)
+{
+    return 0.2126 * linearChannel(color.r) + 0.7152 * linearChannel(color.g) +
+           0.0722 * linearChannel(color.b);
+}
+
+double contrastRatio(Color a, Color b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ContrastLevel contrastLevel(double ratio)
+{
+    if (ratio >= kAAARatio)
+        return ContrastLevel::AAA;
+    if (ratio >= kAARatio)
+        return ContrastLevel::AA;
+    if (ratio >= kAALargeRatio)
+        return ContrastLevel::AALarge;
+    return ContrastLevel::Fail;
+}
+
+bool linkStandsOutFromText(double ratio)
+{
+    return ratio >= kLinkTextRatio;
+}
+
+std::string ratioText(double ratio)
+{
+    const int hundredths = ratioHundredths(ratio);
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%d.%02d:1", hundredths / 100, hundredths % 100);
+    return text.data();
+}
+
+PageContrast pageContrast(Color background, Color text, Color link)
+{
+    return {contrastRatio(text, background), contrastRatio(link, background), contrastRatio(link, text)};
+}
+
+} // namespace tinctor

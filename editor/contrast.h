@@ -1,0 +1,49 @@
+#pragma once
+
+// How far the page's three colours stand apart, by the contrast ratio of
+// WCAG 2: text and links against the background, and links against the
+// text around them, for links that only their colour sets apart. Plain
+// arithmetic on sRGB colours: it suggests no better colour and knows no
+// window.
+
+#include "editor/color.h"
+
+#include <string>
+
+namespace tinctor {
+
+// The least ratio of each level. "Large" text is 18 pt, or 14 pt bold.
+inline constexpr double kAALargeRatio = 3.0;
+inline constexpr double kAARatio = 4.5;
+inline constexpr double kAAARatio = 7.0;
+// A link without an underline must differ this much from the text around it.
+inline constexpr double kLinkTextRatio = 3.0;
+
+// The highest level that text or a link on the background reaches.
+enum class ContrastLevel { Fail, AALarge, AA, AAA };
+
+// 0 for black to 1 for white, weighted as the eye weighs red, green and blue.
+double relativeLuminance(Color color);
+
+// (lighter + 0.05) / (darker + 0.05), in whichever order the colours come:
+// 1 for two colours of equal luminance, 21 for black and white.
+double contrastRatio(Color a, Color b);
+
+// Judged on the ratio itself, never on its shortened display.
+ContrastLevel contrastLevel(double ratio);
+bool linkStandsOutFromText(double ratio);
+
+// The ratio cut, not rounded, to two decimals: "3.99:1" for 3.998, so that
+// a ratio just short of a level never reads as reaching it.
+std::string ratioText(double ratio);
+
+// The three ratios a page's colours are judged by.
+struct PageContrast {
+    double text = 1;     // text on the background
+    double link = 1;     // link on the background
+    double linkText = 1; // link against the text around it
+};
+
+PageContrast pageContrast(Color background, Color text, Color link);
+
+} // namespace tinctor

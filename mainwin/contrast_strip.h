@@ -1,0 +1,39 @@
+#pragma once
+
+// A row of three readouts under the preview: how far the text and the links
+// stand out from the background, and the links from the text, by WCAG 2
+// contrast, each with a pass or fail mark and a tooltip that says what the
+// figure means. It shows only the colours it is handed and reads no other
+// widget; the arithmetic is the editor's (editor/contrast.h).
+
+#include "editor/color.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+class ContrastStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ContrastStrip(QWidget* parent = nullptr);
+
+    // Slot 1 is the background, 2 the text, 3 the links; any other slot is
+    // ignored. Starts as white, black and red, like the program.
+    void setSlotColor(int slot, tinctor::Color color);
+
+    // As wide as the readouts' present text needs; always 22 pixels high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void showContrast();
+
+    // Indexed by slot, 1 to 3; element 0 is unused.
+    std::array<tinctor::Color, 4> m_colors;
+    QLabel* m_text;
+    QLabel* m_link;
+    QLabel* m_linkText;
+};
