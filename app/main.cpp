@@ -4,6 +4,7 @@
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/startup.h"
+#include "platform/termination.h"
 
 #include <QApplication>
 
@@ -17,9 +18,12 @@ int main(int argc, char* argv[])
     platform::startSucceeded();
 
     QApplication::setApplicationName(platform::app::title());
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(TINCTOR_APP_ID));
     platform::installFontSubstitutes();
 
     Form1 window;
+    platform::closeOnTerminationRequest(&window);
     window.show();
     return QApplication::exec();
 }

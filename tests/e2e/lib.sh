@@ -3,7 +3,7 @@
 # Sourced by each test script with the program's path as $1.
 set -euo pipefail
 
-program=$1
+program=$(realpath "$1")
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -31,27 +31,60 @@ start_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
-# Starts the program and waits for its main window; sets $window.
+# start_program [NAME=VALUE...]: starts the program, with those variables
+# in its environment, and waits for its main window; sets $window.
 start_program() {
-    "$program" >"$work/program.log" 2>&1 &
+    env "$@" "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tinctor$' | head -n 1) ||
         fail "the main window did not appear: $(cat "$work/program.log")"
     xdotool windowfocus --sync "$window"
 }
 
-# The window's client area (the layout without the menu bar) sits at the
-# bottom of the window and is 315 x 259 logical pixels.
+# The window's client area (the layout, 315 x 259 logical pixels) lies
+# between the menu bar and the 22-pixel contrast strip at the bottom.
 client_origin() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     client_x=$X
-    client_y=$((Y + HEIGHT - 259))
+    client_y=$((Y + HEIGHT - 22 - 259))
 }
 
-# click_at X Y: a left click at a point of the client area.
+# click_at X Y: a left click at a point of the client area. The pointer
+# rests there a moment first, as a hand's would: Qt drops a press that
+# comes with no motion before it right after a menu has closed.
 click_at() {
     client_origin
-    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1
+    xdotool mousemove --sync $((client_x + $1 - 2)) $((client_y + $2)) sleep 0.1 \
+        mousemove --sync $((client_x + $1)) $((client_y + $2)) sleep 0.1 click 1
+}
+
+visible_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort
+}
+
+# choose_menu_item MENU_X DOWNS: clicks the menu title at MENU_X pixels
+# from the window's left edge, waits for its menu to show, picks the item
+# DOWNS rows down with the keyboard, and waits for the menu to go. Without
+# a window manager the first click after a menu has closed can be lost, so
+# it clicks again while no menu shows.
+choose_menu_item() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local before menu="" tries=0
+    before=$(visible_windows)
+    until [ -n "$menu" ]; do
+        [ $tries -ge 20 ] && fail "the menu at $1 did not open"
+        [ $((tries % 5)) -eq 0 ] && xdotool mousemove --sync $((X + $1)) $((Y + 10)) click 1
+        tries=$((tries + 1))
+        sleep 0.2
+        menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    done
+    for ((row = 0; row < $2; ++row)); do xdotool key Down; done
+    xdotool key Return
+    while visible_windows | grep -qx "$menu"; do
+        [ $tries -ge 40 ] && fail "the menu at $1 did not close"
+        tries=$((tries + 1))
+        sleep 0.1
+    done
 }
 
 # pixel_at X Y: the colour at a point of the client area, as "R,G,B".
@@ -67,7 +100,7 @@ expect_pixel() {
     while :; do
         seen=$(pixel_at "$1" "$2")
         [ "$seen" = "$3" ] && return 0
-        [ $SECONDS -ge $deadline ] && fail "$4: expected $3 at ($1, $2), saw $seen"
+        [ $SECONDS -ge $deadline ] && { cp "$work/shot.png" /tmp/e2e-fail.png; fail "$4: expected $3 at ($1, $2), saw $seen"; }
         sleep 0.2
     done
 }
