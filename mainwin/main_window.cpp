@@ -41,9 +41,9 @@ QFont sampleFont()
     return font;
 }
 
-const QString kSampleText = QStringLiteral("Так выглядит текст на странице.\r\n"
-                                           "Его должно быть легко читать.\r\n"
-                                           "Выше показана ссылка.\r\n");
+const QString kSampleText = QStringLiteral("Это образец текста на фоне страницы.\n"
+                                           "Легко ли его читать?\n"
+                                           "Ссылка показана выше.\n");
 
 } // namespace
 
@@ -144,6 +144,7 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest = new QPlainTextEdit(kSampleText, frame);
     txt_TextTest->setObjectName(QStringLiteral("txt_TextTest"));
     txt_TextTest->setFrameShape(QFrame::NoFrame);
+    txt_TextTest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_TextTest->setFont(sampleFont());
     txt_TextTest->document()->setDocumentMargin(1);
     platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
