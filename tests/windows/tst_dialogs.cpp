@@ -41,6 +41,8 @@ private Q_SLOTS:
     void helpShowsPageBesideProgram();
     void viewExplainsPageItCannotShow_data();
     void viewExplainsPageItCannotShow();
+    void viewShowsOddPagesAsText_data();
+    void viewShowsOddPagesAsText();
     void viewSendsWebLinksToOpener();
 };
 
@@ -130,6 +132,30 @@ void TestDialogs::viewExplainsPageItCannotShow()
     view.Navigate(path);
     QVERIFY2(view.toPlainText().contains(message), qPrintable(view.toPlainText()));
     QVERIFY(view.toPlainText().contains(path));
+}
+
+void TestDialogs::viewShowsOddPagesAsText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty file") << QByteArray("") << QString();
+    QTest::newRow("latin-1, not utf-8") << QByteArray("<p>caf\xe9</p>") << QStringLiteral("caf");
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe<p>\x00zz", 11) << QString();
+    QTest::newRow("unclosed tags") << QByteArray("<table><tr><td><b>help") << QStringLiteral("help");
+}
+
+void TestDialogs::viewShowsOddPagesAsText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Help.html"));
+    writeFile(path, content);
+
+    platform::HtmlView view;
+    view.Navigate(path);
+    QCOMPARE(view.source().toLocalFile(), path);
+    QVERIFY2(view.toPlainText().contains(shown), qPrintable(view.toPlainText()));
 }
 
 void TestDialogs::viewSendsWebLinksToOpener()
