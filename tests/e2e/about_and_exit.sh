@@ -11,9 +11,5 @@ about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Tinctor$' 
 xdotool windowmove --sync "$about" 0 0                      # off the menu bar
 
 choose_menu_item 20 1                                      # File > Exit
-status=0
-timeout 10 bash -c "while kill -0 $app_pid 2>/dev/null; do sleep 0.1; done" || fail "the program did not end"
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_program_ends
 echo "PASS: about and exit"

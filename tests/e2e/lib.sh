@@ -58,6 +58,15 @@ click_at() {
         mousemove --sync $((client_x + $1)) $((client_y + $2)) sleep 0.1 click 1
 }
 
+# Waits up to 10 s for the program to end, which must be with status 0.
+expect_program_ends() {
+    local status=0
+    timeout 10 bash -c "while kill -0 $app_pid 2>/dev/null; do sleep 0.1; done" || fail "the program did not end"
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 visible_windows() {
     xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort
 }

@@ -9,9 +9,5 @@ choose_menu_item 60 4                                      # Others > About
 timeout 10 xdotool search --sync --onlyvisible --name '^About Tinctor$' >/dev/null || fail "no About window"
 
 kill -TERM "$app_pid"
-status=0
-timeout 10 bash -c "while kill -0 $app_pid 2>/dev/null; do sleep 0.1; done" || fail "the program did not end"
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "ended with status $status"
+expect_program_ends
 echo "PASS: terminate"
