@@ -17,9 +17,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QVBoxLayout>
 
 using tinctor::CodeState;
 using tinctor::Color;

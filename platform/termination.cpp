@@ -50,7 +50,8 @@ void closeOnTerminationRequest(QWidget* mainWindow)
 
 #else
 
-void closeOnTerminationRequest(QWidget*) {}
+void closeOnTerminationRequest(QWidget*)
+{}
 
 #endif
 
