@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
-test_packages=(xvfb xdotool imagemagick x11-utils)
+test_packages=(xvfb xdotool imagemagick x11-utils dpkg-dev desktop-file-utils appstream lintian)
 
 install_missing() {
     local missing=() package
