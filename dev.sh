@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh test   install what is missing, build, run every test; then
+#                   again with sanitizers (build-asan/) and a short fuzzing
+#                   run of the slot editor (build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 test_packages=(xvfb xdotool imagemagick x11-utils dpkg-dev desktop-file-utils appstream lintian)
+# clang only for libFuzzer, whose runtime comes in a package of its own.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=() package
@@ -23,8 +27,23 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build --parallel "$(nproc)"
+}
+
+# The whole suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzz target's short run; both run
+# even when one fails.
+test_sanitized() {
+    local status=0
+    { cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINCTOR_SANITIZE=ON >/dev/null &&
+        cmake --build build-asan --parallel "$(nproc)" &&
+        ctest --test-dir build-asan --output-on-failure; } || status=1
+    { cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTINCTOR_FUZZ=ON >/dev/null &&
+        cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_slot_editor &&
+        ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_'; } || status=1
+    return $status
 }
 
 case "${1:-}" in
@@ -34,9 +53,12 @@ run)
     exec build/app/tinctor
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
     build
-    ctest --test-dir build --output-on-failure
+    status=0
+    ctest --test-dir build --output-on-failure || status=1
+    test_sanitized || status=1
+    exit $status
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -11,7 +11,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
+    // X11 gives the Delete key the text DEL, yet it types no character:
+    // like the arrows, it edits the box and never meets the filter.
+    const QString typed = event->key() == Qt::Key_Delete ? QString() : event->text();
     if (!m_keyFilter || typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
         return;
