@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
-test_packages=(xvfb xdotool imagemagick x11-utils dpkg-dev desktop-file-utils appstream lintian)
+test_packages=(xvfb xdotool imagemagick x11-utils libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -54,7 +54,8 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
-    build
+    # The benchmarks are built, so that they keep compiling, but never run.
+    build -DTINCTOR_BUILD_BENCH=ON
     status=0
     ctest --test-dir build --output-on-failure || status=1
     test_sanitized || status=1

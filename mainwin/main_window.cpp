@@ -137,6 +137,9 @@ void Form1::createPreview(QWidget* client)
     txt_LinkTest = new QLineEdit(platform::app::homePage(), frame);
     txt_LinkTest->setObjectName(QStringLiteral("txt_LinkTest"));
     txt_LinkTest->setFrame(false);
+    // Opaque, so that a colour change repaints the sample and not the frame
+    // beneath it too.
+    txt_LinkTest->setAutoFillBackground(true);
     txt_LinkTest->setFont(sampleFont());
     txt_LinkTest->setCursorPosition(0);
     platform::placeTwips(txt_LinkTest, 50, 120, 2175, 255);

@@ -5,6 +5,7 @@
 
 #include "mainwin/main_window.h"
 #include "platform/shape.h"
+#include "tests/support/find_control.h"
 #include "tests/support/slot_invariant.h"
 
 #include <QLineEdit>
@@ -77,13 +78,7 @@ private:
         QLineEdit* code = nullptr;
     };
 
-    template<typename T> T* find(const QString& name) const
-    {
-        auto* found = m_window.findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    template<typename T> T* find(const QString& name) const { return control<T>(m_window, name); }
 
     static Color toColor(const QColor& c)
     {

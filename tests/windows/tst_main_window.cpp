@@ -8,6 +8,7 @@
 #include "platform/merge_line.h"
 #include "platform/slider.h"
 #include "platform/twips.h"
+#include "tests/support/find_control.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,14 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-template<typename T> T* control(const QWidget& window, const QString& name)
-{
-    auto* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QLineEdit* codeBox(const QWidget& w, int slot)
 {

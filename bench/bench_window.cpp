@@ -1,0 +1,206 @@
+// The main window's cost per user event, on Qt's offscreen platform: a
+// slider moved by a key and by a click on its groove, a code typed key by
+// key, one step of the name plate's sweep, and the window's start-up. Each
+// event is followed by the repaint it caused, done at once, so a figure is
+// the event's whole cost: editor, controls and painting. The paint counters
+// tell how wide the repaint was; BM_WindowRepaintAll is the price of
+// repainting everything, the ceiling a single event should stay far below.
+
+#include "bench/paint_meter.h"
+#include "mainwin/main_window.h"
+#include "mainwin/name_plate.h"
+#include "platform/fonts.h"
+#include "platform/merge_line.h"
+#include "tests/support/find_control.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+// Does what the event loop would do on its next turn, timers aside:
+// delivers the posted events, deletes what was marked for deletion, and
+// paints what the last event left dirty. Outside a running loop a deferred
+// delete is never delivered by a plain sendPostedEvents(); it is posted
+// again on every call and the queue grows until posting an event costs
+// milliseconds.
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// The main window on screen and painted once, with the sweep held still
+// so that it paints only when a benchmark steps it.
+struct ShownWindow {
+    Form1 window;
+    PaintMeter meter{qApp};
+    bool exposed = false;
+
+    ShownWindow()
+    {
+        window.namePlate()->stepTimer()->stop();
+        window.namePlate()->restTimer()->stop();
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+        paintPending();
+        meter.reset();
+    }
+};
+
+void reportPerEvent(benchmark::State& state, const PaintMeter& meter, int eventsPerIteration)
+{
+    const double events = static_cast<double>(state.iterations()) * eventsPerIteration;
+    state.counters["per_event"] = benchmark::Counter(
+        eventsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["paints/event"] = static_cast<double>(meter.paints) / events;
+    state.counters["px/event"] = static_cast<double>(meter.pixels) / events;
+}
+
+// Arrow down, then up: each press moves the green slider of the back slot
+// by one and the whole slot follows.
+void BM_WindowSliderKey(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.exposed) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_G(1)"));
+    const std::array<Qt::Key, 2> keys = {Qt::Key_Down, Qt::Key_Up};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        QTest::keyClick(slider, keys[n++ % keys.size()]);
+        paintPending();
+    }
+    reportPerEvent(state, shown.meter, 1);
+}
+BENCHMARK(BM_WindowSliderKey);
+
+// A click on the groove below the thumb, then above it: a page down and
+// a page up, press and release each.
+void BM_WindowSliderClick(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.exposed) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_R(1)"));
+    const int x = slider->width() / 2;
+    const std::array<QPoint, 2> places = {QPoint(x, slider->height() - 4), QPoint(x, 4)};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(slider, Qt::LeftButton, {}, places[n++ % places.size()]);
+        paintPending();
+    }
+    reportPerEvent(state, shown.meter, 1);
+}
+BENCHMARK(BM_WindowSliderClick);
+
+// The text slot's code typed over: Backspace on the selected code, then six
+// keys; two codes in turn, so the sixth key always moves the sliders.
+void BM_WindowTypedCode(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.exposed) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    auto* box = control<QLineEdit>(shown.window, QStringLiteral("txtCode(2)"));
+    const std::array<const char*, 2> codes = {"ff8000", "0080ff"};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        paintPending();
+        for (const char* c = codes[n++ % codes.size()]; *c; ++c) {
+            QTest::keyClick(box, *c);
+            paintPending();
+        }
+    }
+    reportPerEvent(state, shown.meter, 7);
+}
+BENCHMARK(BM_WindowTypedCode);
+
+// One tick of the sweep, or the end of its rest when the bar has gone: what
+// the program does while nobody touches it.
+void BM_NamePlateSweepStep(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.exposed) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    NamePlate* plate = shown.window.namePlate();
+    for (auto _ : state) {
+        if (plate->line()->isHidden())
+            plate->Timer2_Timer();
+        else
+            plate->Timer1_Timer();
+        plate->stepTimer()->stop();
+        plate->restTimer()->stop();
+        paintPending();
+    }
+    reportPerEvent(state, shown.meter, 1);
+}
+BENCHMARK(BM_NamePlateSweepStep);
+
+// Everything repainted: the ceiling for any one event.
+void BM_WindowRepaintAll(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.exposed) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    for (auto _ : state)
+        shown.window.repaint();
+    reportPerEvent(state, shown.meter, 1);
+}
+BENCHMARK(BM_WindowRepaintAll);
+
+// The window built, shown, painted once and destroyed: the program's start
+// without loading Qt itself, which bench/startup.sh measures.
+void BM_WindowStartUp(benchmark::State& state)
+{
+    PaintMeter meter(qApp);
+    for (auto _ : state) {
+        Form1 window;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            state.SkipWithError("the window was not exposed");
+            return;
+        }
+        paintPending();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reportPerEvent(state, meter, 1);
+}
+BENCHMARK(BM_WindowStartUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Offscreen unless told otherwise, so that no display is needed and no
+    // display server's work is counted.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    platform::installFontSubstitutes();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

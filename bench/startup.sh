@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle CPU of Tinctor beside an empty Qt Widgets
+# window (bench/empty_window.cpp), both under one private X server, run in
+# turn so that a busy machine slows both alike. For each program:
+#   window mapped   time from exec until its first top-level window is mapped,
+#                   and the CPU time the program spent until then
+#   resident memory VmRSS one second after exec
+#   idle CPU        utime+stime over the next idle seconds (name-plate sweep
+#                   and text cursor running), as % of one core; "exact" is
+#                   the same from the scheduler's nanosecond run times
+# and prints the medians and the ratios Tinctor / empty. A benchmark, not a
+# test: it passes no judgement, it only reports.
+#
+#   bench/startup.sh [BUILD_DIR]    default: build-bench beside this folder
+#   RUNS=5 IDLE_SECONDS=10          runs per program; length of the idle window
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+build=${1:-$source_dir/build-bench}
+runs=${RUNS:-5}
+idle=${IDLE_SECONDS:-10}
+
+# Reuses a build when there is one, and builds only what is missing.
+if ! grep -qs '^TINCTOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
+    build_type=()
+    [ -f "$build/CMakeCache.txt" ] || build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    cmake -S "$source_dir" -B "$build" "${build_type[@]}" -DTINCTOR_BUILD_BENCH=ON >/dev/null
+fi
+cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe >/dev/null
+
+tinctor=$build/app/tinctor
+empty=$build/bench/bench_empty_window
+probe=$build/bench/bench_map_probe
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and reports it, as in tests/e2e/lib.sh.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+number=""
+read -r -t 10 number <&"$display_fd" || {
+    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+    exit 1
+}
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# A private runtime folder, as a desktop session gives; Qt warns without one.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+measure() { # NAME PROGRAM: one run, its line appended to $work/NAME
+    local line
+    line=$("$probe" --rss-after 1000 --idle "$idle" -- "$2")
+    printf '%-8s %s\n' "$1" "$line"
+    echo "$line" >>"$work/$1"
+}
+
+# One run of each first, unrecorded: the first start reads fonts and
+# libraries from disk, which no later start does.
+"$probe" --rss-after 1000 --idle 1 -- "$tinctor" >/dev/null
+"$probe" --rss-after 1000 --idle 1 -- "$empty" >/dev/null
+
+for ((run = 1; run <= runs; run++)); do
+    # Alternate which goes first, so that neither always follows the other.
+    if ((run % 2)); then
+        measure tinctor "$tinctor"
+        measure empty "$empty"
+    else
+        measure empty "$empty"
+        measure tinctor "$tinctor"
+    fi
+done
+
+median() { # FILE KEY: the median of KEY=value over the file's lines
+    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+report() { # LABEL KEY SCALE TARGET [ratio]
+    local t e
+    t=$(median "$work/tinctor" "$2")
+    e=$(median "$work/empty" "$2")
+    awk -v label="$1" -v t="$t" -v e="$e" -v scale="$3" -v target="$4" -v ratio="${5:-}" 'BEGIN {
+        r = (ratio != "" && e > 0) ? sprintf("%.2f", t / e) : "-"
+        printf "%-26s %10.3f %10.3f %7s   %s\n", label, t / scale, e / scale, r, target
+    }'
+}
+
+echo
+echo "medians of $runs runs, idle window ${idle} s"
+printf '%-26s %10s %10s %7s   %s\n' "" "Tinctor" "empty" "ratio" "target"
+report "window mapped (ms)" map_ms 1 "ratio <= 1.20" ratio
+report "  CPU until mapped (ms)" map_cpu_ms 1 "" ratio
+report "resident memory (MiB)" rss_kb 1024 "ratio <= 1.15" ratio
+report "idle CPU (% of a core)" cpu_pct 1 "Tinctor <= 0.15"
+report "idle CPU, exact (%)" run_pct 1 "Tinctor <= 0.15"

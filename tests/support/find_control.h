@@ -1,0 +1,16 @@
+#pragma once
+
+// Finds a control of a window by its object name (the names the windows
+// give their controls, e.g. "sl_R(1)"); a missing one ends the test run
+// at once with its name, rather than as a null dereference later.
+
+#include <QString>
+#include <QWidget>
+
+template<typename T> T* control(const QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
