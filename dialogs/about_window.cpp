@@ -40,12 +40,8 @@ QFont makeFont(const char* family, double points)
 } // namespace
 
 frmAbout::frmAbout(const QIcon& mainIcon)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : platform::FixedDialog(QStringLiteral("frmAbout"), QStringLiteral("About MyApp"), 5730, 3255)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About MyApp"));
-    setFixedSize(platform::twips(5730), platform::twips(3255));
 
     picIcon = makeLabel(this, "picIcon", QString(), platform::twipsRect(240, 240, 540, 540));
 

@@ -4,7 +4,7 @@
 // credit line, and two clickable lines that write to the maker and open the
 // maker's home page. Made afresh each time it is shown; deleted on close.
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 
 class QIcon;
 class QLabel;
@@ -13,7 +13,7 @@ namespace platform {
 class ClickLabel;
 }
 
-class frmAbout : public QDialog {
+class frmAbout : public platform::FixedDialog {
     Q_OBJECT
 
 public:

@@ -9,12 +9,8 @@
 #include <QIcon>
 
 Help::Help(const QIcon& mainIcon)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : platform::FixedDialog(QStringLiteral("Help"), QStringLiteral("Help?"), 8535, 5175)
 {
-    setObjectName(QStringLiteral("Help"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Help?"));
-    setFixedSize(platform::twips(8535), platform::twips(5175));
 
     Web = new platform::HtmlView(this);
     Web->setObjectName(QStringLiteral("Web"));

@@ -4,7 +4,7 @@
 // window. The page is a file beside the program (or, once installed, in
 // the program's data folder), not part of the program.
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 
 class QIcon;
 
@@ -12,7 +12,7 @@ namespace platform {
 class HtmlView;
 }
 
-class Help : public QDialog {
+class Help : public platform::FixedDialog {
     Q_OBJECT
 
 public:

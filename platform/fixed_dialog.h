@@ -1,0 +1,18 @@
+#pragma once
+
+// A top-level window with a fixed dialog border: a title and a close box,
+// no minimise or maximise button, no owner, a fixed client size in twips.
+// Closing it deletes it, so that showing it again makes it afresh.
+
+#include <QDialog>
+
+namespace platform {
+
+class FixedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    FixedDialog(const QString& name, const QString& caption, int widthTwips, int heightTwips);
+};
+
+} // namespace platform
