@@ -45,6 +45,15 @@ struct ShownWindow {
     PaintMeter meter{qApp};
     bool exposed = false;
 
+    // False, with the benchmark marked as skipped, when the window never
+    // reached the screen.
+    bool ready(benchmark::State& state) const
+    {
+        if (!exposed)
+            state.SkipWithError("the window was not exposed");
+        return exposed;
+    }
+
     ShownWindow()
     {
         window.namePlate()->stepTimer()->stop();
@@ -70,10 +79,8 @@ void reportPerEvent(benchmark::State& state, const PaintMeter& meter, int events
 void BM_WindowSliderKey(benchmark::State& state)
 {
     ShownWindow shown;
-    if (!shown.exposed) {
-        state.SkipWithError("the window was not exposed");
+    if (!shown.ready(state))
         return;
-    }
     auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_G(1)"));
     const std::array<Qt::Key, 2> keys = {Qt::Key_Down, Qt::Key_Up};
     std::size_t n = 0;
@@ -90,10 +97,8 @@ BENCHMARK(BM_WindowSliderKey);
 void BM_WindowSliderClick(benchmark::State& state)
 {
     ShownWindow shown;
-    if (!shown.exposed) {
-        state.SkipWithError("the window was not exposed");
+    if (!shown.ready(state))
         return;
-    }
     auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_R(1)"));
     const int x = slider->width() / 2;
     const std::array<QPoint, 2> places = {QPoint(x, slider->height() - 4), QPoint(x, 4)};
@@ -111,10 +116,8 @@ BENCHMARK(BM_WindowSliderClick);
 void BM_WindowTypedCode(benchmark::State& state)
 {
     ShownWindow shown;
-    if (!shown.exposed) {
-        state.SkipWithError("the window was not exposed");
+    if (!shown.ready(state))
         return;
-    }
     auto* box = control<QLineEdit>(shown.window, QStringLiteral("txtCode(2)"));
     const std::array<const char*, 2> codes = {"ff8000", "0080ff"};
     std::size_t n = 0;
@@ -136,10 +139,8 @@ BENCHMARK(BM_WindowTypedCode);
 void BM_NamePlateSweepStep(benchmark::State& state)
 {
     ShownWindow shown;
-    if (!shown.exposed) {
-        state.SkipWithError("the window was not exposed");
+    if (!shown.ready(state))
         return;
-    }
     NamePlate* plate = shown.window.namePlate();
     for (auto _ : state) {
         if (plate->line()->isHidden())
@@ -158,10 +159,8 @@ BENCHMARK(BM_NamePlateSweepStep);
 void BM_WindowRepaintAll(benchmark::State& state)
 {
     ShownWindow shown;
-    if (!shown.exposed) {
-        state.SkipWithError("the window was not exposed");
+    if (!shown.ready(state))
         return;
-    }
     for (auto _ : state)
         shown.window.repaint();
     reportPerEvent(state, shown.meter, 1);

@@ -7,7 +7,7 @@ TabStrip::TabStrip(QWidget* parent) : QTabWidget(parent)
     // Tabs are added before the user can reach them; only the user selects
     // a tab after that, so every change of the current tab is a click.
     connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (count() > 0 && m_ready)
+        if (m_ready)
             Q_EMIT Click(selectedIndex());
     });
 }
