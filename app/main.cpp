@@ -1,7 +1,7 @@
 // Starts Tinctor: shows the main window and runs the event loop.
 
+#include "identity/identity.h"
 #include "mainwin/main_window.h"
-#include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/startup.h"
 #include "platform/termination.h"
@@ -17,9 +17,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     platform::startSucceeded();
 
-    QApplication::setApplicationName(platform::app::title());
+    QApplication::setApplicationName(QString::fromUtf8(tinctor::identity::kTitle));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral(TINCTOR_APP_ID));
+    QApplication::setDesktopFileName(QString::fromUtf8(tinctor::identity::kAppId));
     platform::installFontSubstitutes();
 
     Form1 window;

@@ -1,6 +1,6 @@
 #include "dialogs/about_window.h"
 
-#include "platform/app_info.h"
+#include "identity/identity.h"
 #include "platform/click_label.h"
 #include "platform/open_link.h"
 #include "platform/twips.h"
@@ -71,10 +71,10 @@ frmAbout::frmAbout(const QIcon& mainIcon)
         int top;
     };
     const Link links[] = {
-        {QStringLiteral("Malvoy: ") + platform::app::contactEmail(), QStringLiteral("Создать сообщение"),
-         ":/tinctor/cursor_letter.png", 2160},
-        {platform::app::homePage(), QStringLiteral("Посетить страничку автора и заработать денег"),
-         ":/tinctor/cursor_globe.png", 2400},
+        {QStringLiteral("Malvoy: ") + QString::fromUtf8(tinctor::identity::kContactEmail),
+         QStringLiteral("Создать сообщение"), ":/tinctor/cursor_letter.png", 2160},
+        {QString::fromUtf8(tinctor::identity::kHomePage),
+         QStringLiteral("Посетить страничку автора и заработать денег"), ":/tinctor/cursor_globe.png", 2400},
     };
     for (int k = 0; k < 2; ++k) {
         auto* label = new platform::ClickLabel(links[k].caption, this);
@@ -110,20 +110,20 @@ void frmAbout::Form_Load(const QIcon& mainIcon)
     const QPixmap picture = mainIcon.pixmap(32, 32);
     picIcon->setPixmap(picture);
     picIcon->resize(picture.deviceIndependentSize().toSize());
-    setWindowTitle(QStringLiteral("About ") + platform::app::title());
+    setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(tinctor::identity::kTitle));
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(platform::app::kMajor)
-                            .arg(platform::app::kMinor)
-                            .arg(platform::app::kRevision));
-    lblTitle->setText(platform::app::title());
+                            .arg(tinctor::identity::kMajor)
+                            .arg(tinctor::identity::kMinor)
+                            .arg(tinctor::identity::kRevision));
+    lblTitle->setText(QString::fromUtf8(tinctor::identity::kTitle));
     lblDescription->setText(kNotice);
 }
 
 void frmAbout::Label1_Click(int index)
 {
     if (index == 0)
-        platform::OpenLink(QStringLiteral("mailto:") + platform::app::contactEmail() +
-                           QStringLiteral("?subject=") + platform::app::title());
+        platform::OpenLink(QStringLiteral("mailto:") + QString::fromUtf8(tinctor::identity::kContactEmail) +
+                           QStringLiteral("?subject=") + QString::fromUtf8(tinctor::identity::kTitle));
     else if (index == 1)
-        platform::OpenLink(platform::app::homePage());
+        platform::OpenLink(QString::fromUtf8(tinctor::identity::kHomePage));
 }

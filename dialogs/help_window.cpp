@@ -1,9 +1,10 @@
 #include "dialogs/help_window.h"
 
-#include "platform/app_info.h"
+#include "identity/identity.h"
 #include "platform/html_view.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -21,7 +22,7 @@ Help::Help(const QIcon& mainIcon)
 
 QString Help::pagePath()
 {
-    const QDir folder(platform::app::programFolder());
+    const QDir folder(QCoreApplication::applicationDirPath());
     const QString beside = folder.filePath(QStringLiteral("Help.html"));
     const QString installed = folder.filePath(QStringLiteral("../share/tinctor/Help.html"));
     if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))

@@ -1,5 +1,7 @@
 #include "editor/contrast.h"
 
+#include "editor/srgb.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,12 +11,6 @@
 namespace tinctor {
 
 namespace {
-
-double linearChannel(std::uint8_t value)
-{
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 // A ratio meant to sit exactly on a hundredth may reach us a few units in
 // the last place short of it (1.15 is stored as 1.1499999999999999) and would
@@ -46,8 +42,8 @@ int ratioHundredths(double ratio)
 
 double relativeLuminance(Color color)
 {
-    return 0.2126 * linearChannel(color.r) + 0.7152 * linearChannel(color.g) +
-           0.0722 * linearChannel(color.b);
+    const LinearRgb light = linearRgb(color);
+    return 0.2126 * light.r + 0.7152 * light.g + 0.0722 * light.b;
 }
 
 double contrastRatio(Color a, Color b)

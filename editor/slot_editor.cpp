@@ -44,10 +44,25 @@ std::size_t characterCount(std::string_view utf8)
 void SlotEditor::startUp()
 {
     SyncCode = true;
-    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        for (Component c : kComponents)
-            sliderScrolled(slot, c);
-    }
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
+        showSlot(slot);
+}
+
+void SlotEditor::setSlotColor(int slot, Color color)
+{
+    if (!isSlot(slot))
+        return;
+    m_window.setSliderValue(slot, Component::R, color.r);
+    m_window.setSliderValue(slot, Component::G, color.g);
+    m_window.setSliderValue(slot, Component::B, color.b);
+    SyncCode = true;
+    showSlot(slot);
+}
+
+void SlotEditor::showSlot(int slot)
+{
+    for (Component c : kComponents)
+        sliderScrolled(slot, c);
 }
 
 void SlotEditor::sliderScrolled(int slot, Component c)

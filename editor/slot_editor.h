@@ -23,11 +23,18 @@ public:
     // A slot's code box changed, by typing, pasting or a write of our own.
     void codeChanged(int slot);
 
+    // The one way to give a slot a colour from outside its own controls (a
+    // paste, a pick, a suggestion, an undo): the sliders move there and
+    // every display follows, exactly as after a slider move. Records
+    // nothing for undo; an index that is no slot changes nothing.
+    void setSlotColor(int slot, Color color);
+
     // True between events; false only while a typed code moves the sliders,
     // so that the code box keeps the text exactly as the user typed it.
     bool syncCode() const { return SyncCode; }
 
 private:
+    void showSlot(int slot);
     void ShowColor(int slot);
     void ShowCode(int slot);
     Color sliderColor(int slot) const;

@@ -2,6 +2,7 @@
 
 #include "editor/contrast.h"
 #include "editor/slot_window.h"
+#include "editor/start_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,9 +86,8 @@ QLabel* makeReadout(const QString& name, QWidget* parent)
 ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ContrastStrip"));
-    m_colors[1] = {255, 255, 255};
-    m_colors[2] = {0, 0, 0};
-    m_colors[3] = {255, 0, 0};
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        m_colors[slot] = tinctor::startColor(slot);
 
     m_text = makeReadout(QStringLiteral("contrastText"), this);
     m_link = makeReadout(QStringLiteral("contrastLink"), this);

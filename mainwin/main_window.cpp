@@ -1,11 +1,12 @@
 #include "mainwin/main_window.h"
 
 #include "editor/color_code.h"
+#include "editor/start_colors.h"
+#include "identity/identity.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/slot_panel.h"
-#include "platform/app_info.h"
 #include "platform/colors.h"
 #include "platform/shape.h"
 #include "platform/slider.h"
@@ -50,7 +51,7 @@ const QString kSampleText = QStringLiteral("Это образец текста �
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(platform::app::title());
+    setWindowTitle(QString::fromUtf8(tinctor::identity::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tinctor/tinctor.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -134,7 +135,7 @@ void Form1::createPreview(QWidget* client)
     frame->setObjectName(QStringLiteral("Frame1"));
     platform::placeTwips(frame, 50, 1800, 2285, 2055);
 
-    txt_LinkTest = new QLineEdit(platform::app::homePage(), frame);
+    txt_LinkTest = new QLineEdit(QString::fromUtf8(tinctor::identity::kHomePage), frame);
     txt_LinkTest->setObjectName(QStringLiteral("txt_LinkTest"));
     txt_LinkTest->setFrame(false);
     // Opaque, so that a colour change repaints the sample and not the frame
@@ -171,10 +172,11 @@ void Form1::createPanels(QWidget* client)
     platform::placeTwips(Frame[3], 0, 4080, 2295, 3495);
     Frame[3]->hide();
 
-    const std::array<std::array<int, 3>, 4> firstPositions = {{{}, {255, 255, 255}, {0, 0, 0}, {255, 0, 0}}};
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
-        for (std::size_t k = 0; k < kComponents.size(); ++k)
-            Frame[slot]->slider(kComponents[k])->setValue(firstPositions[slot][k]);
+        const Color first = tinctor::startColor(slot);
+        Frame[slot]->slider(Component::R)->setValue(first.r);
+        Frame[slot]->slider(Component::G)->setValue(first.g);
+        Frame[slot]->slider(Component::B)->setValue(first.b);
     }
 }
 
@@ -205,6 +207,15 @@ void Form1::TabStrip1_Click(int index)
     platform::moveTwips(Frame[index], 2400, 360);
     Frame[index]->show();
     CurTab = index;
+}
+
+int Form1::commandSlot() const
+{
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        if (txtCode[slot]->hasFocus())
+            return slot;
+    }
+    return CurTab;
 }
 
 void Form1::centreOnScreen()

@@ -36,6 +36,11 @@ public:
     const tinctor::SlotEditor& editor() const { return m_editor; }
     int currentTab() const { return CurTab; }
     NamePlate* namePlate() const { return Frame2; }
+    Menus& menus() { return *m_menus; }
+
+    // The slot a command of the menus acts on: that of the code box with
+    // the keyboard focus, otherwise that of the panel shown.
+    int commandSlot() const;
 
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;

@@ -2,7 +2,7 @@
 
 #include "dialogs/about_window.h"
 #include "dialogs/help_window.h"
-#include "platform/app_info.h"
+#include "identity/identity.h"
 #include "platform/open_link.h"
 
 #include <QApplication>
@@ -11,12 +11,19 @@
 
 namespace {
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title)
-{
-    QMenu* menu = bar->addMenu(title);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
+struct MenuTitle {
+    const char* name;
+    const char* title;
+};
+
+// Edit and View carry mnemonics; File and Others keep the captions the
+// program has always shown.
+constexpr std::array<MenuTitle, 4> kMenuTitles = {{
+    {"mnuFile", "File"},
+    {"mnuEdit", "&Edit"},
+    {"mnuView", "&View"},
+    {"mnuOthers", "Others"},
+}};
 
 template<typename Context, typename Handler>
 QAction* addItem(QMenu* menu, const char* name, const QString& caption, Context* context, Handler handler)
@@ -41,17 +48,36 @@ template<typename Window> void showOnce(QPointer<Window>& window, const QIcon& i
 
 Menus::Menus(QMainWindow& window) : QObject(&window), m_window(window)
 {
-    QMenuBar* bar = window.menuBar();
-    QMenu* mnuFile = addMenu(bar, "mnuFile", QStringLiteral("File"));
+    QMenu* mnuFile = menu(Bar::File);
     addItem(mnuFile, "mnuExit", QStringLiteral("Exit"), this, [this] { m_window.close(); });
 
-    QMenu* mnuOthers = addMenu(bar, "mnuOthers", QStringLiteral("Others"));
-    addItem(mnuOthers, "mnuGoMalvoy_com", QStringLiteral("Страничка производителя"), this,
-            [] { platform::OpenLink(platform::app::homePage() + QStringLiteral("/")); });
+    QMenu* mnuOthers = menu(Bar::Others);
+    addItem(mnuOthers, "mnuGoMalvoy_com", QStringLiteral("Страничка производителя"), this, [] {
+        platform::OpenLink(QString::fromUtf8(tinctor::identity::kHomePage) + QStringLiteral("/"));
+    });
     addItem(mnuOthers, "mnuHelp", QStringLiteral("Help"), this, &Menus::mnuHelp_Click);
-    addItem(mnuOthers, "mnuWork", QStringLiteral("Заработать денег"), this,
-            [] { platform::OpenLink(platform::app::homePage() + QStringLiteral("/zuravodezeva.html")); });
+    addItem(mnuOthers, "mnuWork", QStringLiteral("Заработать денег"), this, [] {
+        platform::OpenLink(QString::fromUtf8(tinctor::identity::kHomePage) +
+                           QStringLiteral("/zuravodezeva.html"));
+    });
     addItem(mnuOthers, "mnuAbout", QStringLiteral("About"), this, &Menus::mnuAbout_Click);
+}
+
+QMenu* Menus::menu(Bar which)
+{
+    const auto index = static_cast<std::size_t>(which);
+    if (m_menus[index])
+        return m_menus[index];
+    QAction* before = nullptr;
+    for (std::size_t later = index + 1; later < m_menus.size() && !before; ++later) {
+        if (m_menus[later])
+            before = m_menus[later]->menuAction();
+    }
+    auto* created = new QMenu(QString::fromUtf8(kMenuTitles[index].title), m_window.menuBar());
+    created->setObjectName(QLatin1String(kMenuTitles[index].name));
+    m_window.menuBar()->insertMenu(before, created);
+    m_menus[index] = created;
+    return created;
 }
 
 void Menus::mnuHelp_Click()

@@ -5,6 +5,7 @@
 
 #include "editor/slot_editor.h"
 #include "editor/slot_window.h"
+#include "editor/start_colors.h"
 
 #include <array>
 #include <string>
@@ -31,7 +32,10 @@ public:
     // The sliders' first positions and the boxes' texts before start-up.
     FakeSlotWindow()
     {
-        shown.sliders = {{{}, {255, 255, 255}, {0, 0, 0}, {255, 0, 0}}};
+        for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+            const Color first = startColor(slot);
+            shown.sliders[slot] = {first.r, first.g, first.b};
+        }
         for (auto& texts : shown.valueTexts)
             texts.fill("255");
         shown.codes = {"", "FFFFFF", "FFFFFF", "000000"};

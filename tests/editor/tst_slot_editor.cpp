@@ -4,6 +4,8 @@
 #include "editor/color_code.h"
 #include "editor/slot_editor.h"
 #include "fake_slot_window.h"
+#include "tests/support/fake_window_snapshot.h"
+#include "tests/support/slot_invariant.h"
 
 #include <QTest>
 
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void codeThatIsNotHexChangesNothing_data();
     void codeThatIsNotHexChangesNothing();
     void onlyTheBackSlotTouchesTheBackground();
+    void setSlotColorActsLikeSliderMoves_data();
+    void setSlotColorActsLikeSliderMoves();
     void slotOutsideOneToThreeIsIgnored();
 };
 
@@ -234,6 +238,42 @@ void TestSlotEditor::onlyTheBackSlotTouchesTheBackground()
     QCOMPARE(s.window.shown.sampleBack, (Color{255, 255, 0}));
 }
 
+void TestSlotEditor::setSlotColorActsLikeSliderMoves_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("before"); // what the user left in the code box
+    QTest::addColumn<Color>("color");
+    QTest::newRow("back to orange") << 1 << QString() << kOrange;
+    QTest::newRow("text over a typed lower-case code") << 2 << QStringLiteral("ab12cd") << Color{18, 52, 86};
+    QTest::newRow("link over a code that is no code") << 3 << QStringLiteral("zz8000") << Color{5, 0, 10};
+    QTest::newRow("link over a half-typed code") << 3 << QStringLiteral("ff8") << kBlack;
+    QTest::newRow("back to the colour it has") << 1 << QString() << kWhite;
+}
+
+// The same displays as the same colour reached by moving the three sliders.
+void TestSlotEditor::setSlotColorActsLikeSliderMoves()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, before);
+    QFETCH(Color, color);
+
+    Started bySliders;
+    bySliders.window.scroll(slot, Component::R, color.r);
+    bySliders.window.scroll(slot, Component::G, color.g);
+    bySliders.window.scroll(slot, Component::B, color.b);
+
+    Started set;
+    if (!before.isEmpty())
+        set.window.userEdit(slot, before.toStdString());
+    set.editor.setSlotColor(slot, color);
+
+    QCOMPARE(set.window.shown, bySliders.window.shown);
+    QCOMPARE(code(set, slot), QString::fromStdString(colorCode(color)));
+    QVERIFY(set.editor.syncCode());
+    const auto fault = check::firstViolation(check::snapshotOf(set.window, set.editor));
+    QVERIFY2(!fault, fault ? fault->c_str() : "");
+}
+
 void TestSlotEditor::slotOutsideOneToThreeIsIgnored()
 {
     Started s;
@@ -241,6 +281,8 @@ void TestSlotEditor::slotOutsideOneToThreeIsIgnored()
     s.editor.sliderScrolled(0, Component::R);
     s.editor.sliderScrolled(4, Component::G);
     s.editor.codeChanged(-1);
+    s.editor.setSlotColor(0, kOrange);
+    s.editor.setSlotColor(4, kOrange);
     QCOMPARE(s.window.shown, before);
 }
 

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void programSliderMoveRaisesNoScroll();
     void tabsSwitchPanels();
     void hiddenSlotStillTakesTypedCode();
+    void commandsActOnFocusedCodeBoxElseShownPanel();
     void sweepStepsAcrossThenRests();
 };
 
@@ -262,6 +263,18 @@ void TestMainWindow::tabsSwitchPanels()
     QVERIFY(back->isVisible());
     QVERIFY(!link->isVisible());
     QCOMPARE(link->pos(), panelPlace);
+}
+
+void TestMainWindow::commandsActOnFocusedCodeBoxElseShownPanel()
+{
+    Form1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    clickTab(w, 3);
+    slider(w, "R", 3)->setFocus();
+    QTRY_COMPARE(w.commandSlot(), 3);
+    codeBox(w, 2)->setFocus();
+    QTRY_COMPARE(w.commandSlot(), 2);
 }
 
 void TestMainWindow::hiddenSlotStillTakesTypedCode()

@@ -2,6 +2,7 @@
 // program with every other window closed.
 
 #include "mainwin/main_window.h"
+#include "mainwin/menus.h"
 #include "recorded_links.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ class TestMenus : public QObject {
 
 private Q_SLOTS:
     void menuBarCaptionsInOrder();
+    void laterMenusTakeTheirPlace();
     void makerPagesOpenInBrowser_data();
     void makerPagesOpenInBrowser();
     void helpTwiceLeavesOneWindow();
@@ -65,6 +67,18 @@ void TestMenus::menuBarCaptionsInOrder()
                           QStringLiteral("Заработать денег"), QStringLiteral("About")}));
     for (const QAction* a : w.findChildren<QAction*>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+}
+
+// Whichever is asked for first, Edit and View stand between File and Others.
+void TestMenus::laterMenusTakeTheirPlace()
+{
+    Form1 w;
+    QMenu* view = w.menus().menu(Menus::Bar::View);
+    QMenu* edit = w.menus().menu(Menus::Bar::Edit);
+    QCOMPARE(w.menus().menu(Menus::Bar::View), view);
+    QCOMPARE(texts(w.menuBar()->actions()), QStringList({QStringLiteral("File"), QStringLiteral("&Edit"),
+                                                         QStringLiteral("&View"), QStringLiteral("Others")}));
+    QCOMPARE(w.menuBar()->actions()[1]->menu(), edit);
 }
 
 void TestMenus::makerPagesOpenInBrowser_data()

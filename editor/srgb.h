@@ -1,0 +1,33 @@
+#pragma once
+
+// The sRGB transfer function of IEC 61966-2-1, in both directions: an 8-bit
+// or 0..1 component to linear light and back. Every piece of colour
+// arithmetic in the program goes through these, so that the curve exists
+// once.
+
+#include "editor/color.h"
+
+#include <cstdint>
+
+namespace tinctor {
+
+// Light in 0..1, linear in energy, of each component of a colour.
+struct LinearRgb {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// An encoded component in 0..1 to linear light, and back.
+double linearFromEncoded(double encoded);
+double encodedFromLinear(double linear);
+
+double linearFromByte(std::uint8_t value);
+LinearRgb linearRgb(Color color);
+
+// Clamped to 0..1 and rounded to the nearest 8-bit value, half up: where a
+// colour leaves the arithmetic.
+std::uint8_t byteFromLinear(double linear);
+Color colorFromLinear(LinearRgb linear);
+
+} // namespace tinctor
