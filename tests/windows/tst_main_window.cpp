@@ -270,7 +270,9 @@ void TestMainWindow::commandsActOnFocusedCodeBoxElseShownPanel()
     Form1 w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    clickTab(w, 3);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    clickTab(w, 2);
     slider(w, "R", 3)->setFocus();
     QTRY_COMPARE(w.commandSlot(), 3);
     codeBox(w, 2)->setFocus();
