@@ -4,8 +4,9 @@
 #include "editor/slot_window.h"
 #include "editor/start_colors.h"
 
+#include "platform/flat_button.h"
+
 #include <QHBoxLayout>
-#include <QLabel>
 
 namespace {
 
@@ -52,34 +53,36 @@ QString levelMeaning(tinctor::ContrastLevel level)
 }
 
 // Body text and links are normal-size text, so they pass at AA and above.
-void showOnBackground(QLabel* readout, const QString& name, const QString& against, double ratio)
+QString onBackgroundText(const QString& name, double ratio)
 {
     const tinctor::ContrastLevel level = tinctor::contrastLevel(ratio);
     const QString mark = level >= tinctor::ContrastLevel::AA ? kPass : kFail;
-    readout->setText(mark % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) % QLatin1Char(' ') %
-                     levelName(level));
-    readout->setToolTip(against % QStringLiteral(": ") % ratioText(ratio) % QStringLiteral(", ") %
-                        levelMeaning(level) % QLatin1Char('.'));
+    return mark % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) % QLatin1Char(' ') %
+           levelName(level);
 }
 
-void showLinkAgainstText(QLabel* readout, double ratio)
+QString onBackgroundMeaning(const QString& against, double ratio)
 {
-    const bool standsOut = tinctor::linkStandsOutFromText(ratio);
-    readout->setText((standsOut ? kPass : kFail) % QStringLiteral(" Link/Text ") % ratioText(ratio));
-    readout->setToolTip(
-        QStringLiteral("Links against the text around them: ") % ratioText(ratio) %
-        (standsOut
-             ? QStringLiteral(", enough (3:1 or more) to tell a link without underline from the text.")
-             : QStringLiteral(", under the 3:1 a link without underline needs to stand out from the text.")));
+    return against % QStringLiteral(": ") % ratioText(ratio) % QStringLiteral(", ") %
+           levelMeaning(tinctor::contrastLevel(ratio)) % QLatin1Char('.');
 }
 
-QLabel* makeReadout(const QString& name, QWidget* parent)
+QString linkAgainstTextText(double ratio)
 {
-    auto* readout = new QLabel(parent);
-    readout->setObjectName(name);
-    readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return readout;
+    return (tinctor::linkStandsOutFromText(ratio) ? kPass : kFail) % QStringLiteral(" Link/Text ") %
+           ratioText(ratio);
 }
+
+QString linkAgainstTextMeaning(double ratio)
+{
+    return QStringLiteral("Links against the text around them: ") % ratioText(ratio) %
+           (tinctor::linkStandsOutFromText(ratio)
+                ? QStringLiteral(", enough (3:1 or more) to tell a link without underline from the text.")
+                : QStringLiteral(
+                      ", under the 3:1 a link without underline needs to stand out from the text."));
+}
+
+constexpr std::array<const char*, 3> kReadoutNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
 } // namespace
 
@@ -89,17 +92,20 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
         m_colors[slot] = tinctor::startColor(slot);
 
-    m_text = makeReadout(QStringLiteral("contrastText"), this);
-    m_link = makeReadout(QStringLiteral("contrastLink"), this);
-    m_linkText = makeReadout(QStringLiteral("contrastLinkText"), this);
-
     // Equal shares keep each readout in its place while its figures change.
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 0, 3, 0);
-    layout->setSpacing(6);
-    layout->addWidget(m_text, 1);
-    layout->addWidget(m_link, 1);
-    layout->addWidget(m_linkText, 1);
+    layout->setContentsMargins(1, 0, 1, 0);
+    layout->setSpacing(3);
+    for (std::size_t k = 0; k < m_readouts.size(); ++k) {
+        auto* readout = new platform::FlatButton(this);
+        readout->setObjectName(QLatin1String(kReadoutNames[k]));
+        readout->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        const auto pair = static_cast<Pair>(k);
+        connect(readout, &platform::FlatButton::clicked, this,
+                [this, pair] { Q_EMIT readoutActivated(pair); });
+        layout->addWidget(readout, 1);
+        m_readouts[k] = readout;
+    }
 
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -127,8 +133,17 @@ QSize ContrastStrip::minimumSizeHint() const
 void ContrastStrip::showContrast()
 {
     const tinctor::PageContrast contrast = tinctor::pageContrast(m_colors[1], m_colors[2], m_colors[3]);
-    showOnBackground(m_text, QStringLiteral("Text"), QStringLiteral("Text on the background"), contrast.text);
-    showOnBackground(m_link, QStringLiteral("Link"), QStringLiteral("Links on the background"),
-                     contrast.link);
-    showLinkAgainstText(m_linkText, contrast.linkText);
+    m_readouts[0]->setText(onBackgroundText(QStringLiteral("Text"), contrast.text));
+    setToolTipLines(Pair::Text, onBackgroundMeaning(QStringLiteral("Text on the background"), contrast.text));
+    m_readouts[1]->setText(onBackgroundText(QStringLiteral("Link"), contrast.link));
+    setToolTipLines(Pair::Link,
+                    onBackgroundMeaning(QStringLiteral("Links on the background"), contrast.link));
+    m_readouts[2]->setText(linkAgainstTextText(contrast.linkText));
+    setToolTipLines(Pair::LinkText, linkAgainstTextMeaning(contrast.linkText));
+}
+
+void ContrastStrip::setToolTipLines(Pair pair, const QString& meaning)
+{
+    const QStringList lines = {meaning, QStringLiteral("Click for readable colors.")};
+    m_readouts[static_cast<std::size_t>(pair)]->setToolTip(lines.join(QLatin1Char('\n')));
 }

@@ -3,7 +3,8 @@
 // A row of three readouts under the preview: how far the text and the links
 // stand out from the background, and the links from the text, by WCAG 2
 // contrast, each with a pass or fail mark and a tooltip that says what the
-// figure means. It shows only the colours it is handed and reads no other
+// figure means. Each readout is a flat button that asks for readable colours
+// for its pair. It shows only the colours it is handed and reads no other
 // widget; the arithmetic is the editor's (editor/contrast.h).
 
 #include "editor/color.h"
@@ -12,12 +13,17 @@
 
 #include <array>
 
-class QLabel;
+namespace platform {
+class FlatButton;
+}
 
 class ContrastStrip : public QWidget {
     Q_OBJECT
 
 public:
+    // The pairs of page colours the readouts judge, left to right.
+    enum class Pair { Text, Link, LinkText };
+
     explicit ContrastStrip(QWidget* parent = nullptr);
 
     // Slot 1 is the background, 2 the text, 3 the links; any other slot is
@@ -28,12 +34,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // The user clicked a readout, or pressed Space or Return on it.
+    void readoutActivated(ContrastStrip::Pair pair);
+
 private:
     void showContrast();
+    // The lines of a readout's tooltip: what its figure means, then a line
+    // each that other views add, last what a click does.
+    void setToolTipLines(Pair pair, const QString& meaning);
 
     // Indexed by slot, 1 to 3; element 0 is unused.
     std::array<tinctor::Color, 4> m_colors;
-    QLabel* m_text;
-    QLabel* m_link;
-    QLabel* m_linkText;
+    std::array<platform::FlatButton*, 3> m_readouts{};
 };

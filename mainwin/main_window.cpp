@@ -70,8 +70,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(platform::twips(4725), platform::twips(3885));
     rows->addWidget(client);
-    m_contrast = new ContrastStrip(central);
-    rows->addWidget(m_contrast);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -79,6 +77,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     Frame2 = new NamePlate(client);
     createPreview(client);
     createPanels(client);
+    // Made last, so that its readouts come last in the keyboard's order.
+    m_contrast = new ContrastStrip(central);
+    rows->addWidget(m_contrast);
     connectEditor();
     Form_Load();
     centreOnScreen();
@@ -216,6 +217,11 @@ int Form1::commandSlot() const
             return slot;
     }
     return CurTab;
+}
+
+void Form1::applySlotColor(int slot, Color color)
+{
+    m_editor.setSlotColor(slot, color);
 }
 
 void Form1::centreOnScreen()

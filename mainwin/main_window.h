@@ -42,6 +42,12 @@ public:
     // the keyboard focus, otherwise that of the panel shown.
     int commandSlot() const;
 
+    // Gives a slot a colour by a command (a paste, a pick, a suggestion):
+    // the one door through which such changes come.
+    void applySlotColor(int slot, tinctor::Color color);
+
+    ContrastStrip* contrastStrip() const { return m_contrast; }
+
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;
     void setSliderValue(int slot, tinctor::Component c, int value) override;

@@ -3,15 +3,16 @@
 
 #include "mainwin/contrast_strip.h"
 
-#include <QLabel>
 #include <QLayout>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
-QLabel* readout(const QWidget& strip, const char* name)
+QToolButton* readout(const QWidget& strip, const char* name)
 {
-    auto* label = strip.findChild<QLabel*>(QLatin1String(name));
+    auto* label = strip.findChild<QToolButton*>(QLatin1String(name));
     if (!label)
         qFatal("no readout %s", name);
     return label;
@@ -21,6 +22,8 @@ QString text(const QWidget& strip, const char* name)
 {
     return readout(strip, name)->text();
 }
+
+constexpr std::array<const char*, 3> kNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
 // Colours are written here as on a web page, 0xRRGGBB.
 tinctor::Color web(uint code)
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void firstSight();
     void slotColor_data();
     void slotColor();
+    void readoutsAskForReadableColors();
     void widestReadoutsFitUnderTheClientArea_data();
     void widestReadoutsFitUnderTheClientArea();
 };
@@ -134,11 +138,32 @@ void TestContrastStrip::widestReadoutsFitUnderTheClientArea()
     QCOMPARE(strip->sizeHint().height(), 22);
     strip->setGeometry(0, 0, 315, strip->sizeHint().height());
     strip->layout()->activate();
-    for (const char* name : {"contrastText", "contrastLink", "contrastLinkText"}) {
-        const QLabel* label = readout(*strip, name);
+    for (const char* name : kNames) {
+        const QToolButton* label = readout(*strip, name);
         QVERIFY2(label->width() >= label->sizeHint().width(), name);
         QVERIFY2(label->geometry().right() < strip->width(), name);
     }
+}
+
+// A click, Space or Return on a readout asks for readable colours for its
+// pair; the tooltip says so on its last line.
+void TestContrastStrip::readoutsAskForReadableColors()
+{
+    ContrastStrip strip;
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QSignalSpy asked(&strip, &ContrastStrip::readoutActivated);
+    QTest::mouseClick(readout(strip, "contrastLink"), Qt::LeftButton);
+    QToolButton* linkText = readout(strip, "contrastLinkText");
+    QCOMPARE(linkText->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(linkText, Qt::Key_Space);
+    QTest::keyClick(readout(strip, "contrastText"), Qt::Key_Return);
+    QTRY_COMPARE(asked.count(), 3);
+    QCOMPARE(asked[0][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::Link);
+    QCOMPARE(asked[1][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::LinkText);
+    QCOMPARE(asked[2][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::Text);
+    for (const char* name : kNames)
+        QVERIFY(readout(strip, name)->toolTip().endsWith(QLatin1String("\nClick for readable colors.")));
 }
 
 QTEST_MAIN(TestContrastStrip)
