@@ -1,5 +1,6 @@
 #include "mainwin/name_plate.h"
 
+#include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "platform/twips.h"
 
@@ -29,9 +30,7 @@ NamePlate::NamePlate(QWidget* parent) : QWidget(parent)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setWordWrap(true);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    Label5->setFont(font);
+    Label5->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 14.25));
     Label5->setBackgroundRole(QPalette::Button);
     Label5->setForegroundRole(QPalette::ButtonText);
     Label5->setAutoFillBackground(true);

@@ -10,7 +10,7 @@ FixedDialog::FixedDialog(const QString& name, const QString& caption, int widthT
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setFixedSize(twips(widthTwips), twips(heightTwips));
+    setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
 }
 
 } // namespace platform

@@ -246,7 +246,7 @@ void TestMainWindow::tabsSwitchPanels()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* back = control<QGroupBox>(w, QStringLiteral("Frame(1)"));
     auto* link = control<QGroupBox>(w, QStringLiteral("Frame(3)"));
-    const QPoint panelPlace(platform::twips(2400), platform::twips(360));
+    const QPoint panelPlace(platform::toPixels(2400), platform::toPixels(360));
 
     clickTab(w, 2);
     QCOMPARE(w.currentTab(), 3);
