@@ -84,6 +84,7 @@ private Q_SLOTS:
     void hiddenSlotStillTakesTypedCode();
     void commandsActOnFocusedCodeBoxElseShownPanel();
     void sweepStepsAcrossThenRests();
+    void sweepStandsStillWhileNotShown();
 };
 
 void TestMainWindow::initTestCase()
@@ -329,6 +330,27 @@ void TestMainWindow::sweepStepsAcrossThenRests()
     QCOMPARE(line->X1(), 0.0);
     QVERIFY(plate->stepTimer()->isActive());
     QVERIFY(!plate->restTimer()->isActive());
+}
+
+// Hidden, the sweep stops both timers; shown again, it rests once first.
+void TestMainWindow::sweepStandsStillWhileNotShown()
+{
+    Form1 w;
+    NamePlate* plate = w.namePlate();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(plate->stepTimer()->isActive() || plate->restTimer()->isActive());
+
+    w.hide();
+    QTRY_VERIFY(!plate->stepTimer()->isActive() && !plate->restTimer()->isActive());
+    QVERIFY(plate->line()->isHidden());
+    QCOMPARE(plate->line()->X1(), 0.0);
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(plate->restTimer()->isActive());
+    QVERIFY(!plate->stepTimer()->isActive());
+    QVERIFY(plate->line()->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)
