@@ -117,14 +117,17 @@ void TestMenus::helpTwiceLeavesOneWindow()
 
 void TestMenus::closingMainWindowEndsProgram_data()
 {
-    QTest::addColumn<bool>("byExitItem");
-    QTest::newRow("exit item") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("exit item") << QByteArray("exit item");
+    QTest::newRow("close box") << QByteArray("close box");
+    // The desktop session ending: Qt quits the application, which closes
+    // the top-level windows in an order of its own.
+    QTest::newRow("session end") << QByteArray("quit");
 }
 
 void TestMenus::closingMainWindowEndsProgram()
 {
-    QFETCH(bool, byExitItem);
+    QFETCH(QByteArray, how);
     Form1 w;
     w.show();
     item(w, "mnuAbout")->trigger();
@@ -134,10 +137,12 @@ void TestMenus::closingMainWindowEndsProgram()
     QVERIFY(about && help);
 
     QTimer::singleShot(0, &w, [&] {
-        if (byExitItem)
+        if (how == "exit item")
             item(w, "mnuExit")->trigger();
-        else
+        else if (how == "close box")
             w.close();
+        else
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
     });
     QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
