@@ -44,6 +44,28 @@ start_program() {
     xdotool windowfocus --sync "$window"
 }
 
+# Where the main window lays out the controls the tests look at: left, top,
+# width and height in twips within the client area (15 twips a pixel), with
+# the slider panel shown where every panel shows, at (2400, 360).
+declare -A places=(
+    [txtCode(1)]="120 240 855 270" [txtCode(2)]="120 840 855 270" [txtCode(3)]="120 1440 855 270"
+    [sp_bg]="1080 240 255 255" [sp_Text]="1080 840 255 255" [sp_Link]="1080 1440 255 255"
+    [sl_R]="2520 840 480 2175" [sl_G]="3240 840 480 2175" [sl_B]="3960 840 480 2175"
+    [sp_R]="2640 3120 255 255" [sp_G]="3360 3120 255 255" [sp_B]="4080 3120 255 255"
+)
+
+# point_of NAME [top]: the centre of a control in client pixels, as "X Y";
+# with "top", a point 4 pixels below its top edge, centred across.
+point_of() {
+    local left top width height
+    read -r left top width height <<<"${places[$1]:?no place for $1}"
+    if [ "${2:-}" = top ]; then
+        echo $(((left + width / 2) / 15)) $((top / 15 + 4))
+    else
+        echo $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+    fi
+}
+
 # The window's client area (the layout, 315 x 259 logical pixels) lies
 # between the menu bar and the 22-pixel contrast strip at the bottom.
 client_origin() {
@@ -116,6 +138,18 @@ pixel_at() {
     client_origin
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format "%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.r)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.g)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.b)]" info:
+}
+
+# click_on NAME [top]: a left click on a control (see point_of).
+click_on() {
+    # shellcheck disable=SC2046
+    click_at $(point_of "$@")
+}
+
+# expect_color NAME R,G,B WHAT: waits for a control's centre to show the colour.
+expect_color() {
+    # shellcheck disable=SC2046
+    expect_pixel $(point_of "$1") "$2" "$3"
 }
 
 # expect_pixel X Y R,G,B WHAT: waits up to 10 s for the colour to show.

@@ -13,5 +13,5 @@ kill -0 "$app_pid" || fail "the program ended"
 # The keyboard is back with the Back code box, which still takes a code.
 xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 30 "00ff00"
-expect_pixel 80 24 "0,255,0" "background swatch after the failed open"
+expect_color sp_bg "0,255,0" "background swatch after the failed open"
 echo "PASS: no opener"
