@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -42,15 +41,7 @@ bool isSpace(char c)
 
 bool isHexDigit(char c)
 {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 bool startsCharacter(char byte)
@@ -85,6 +76,12 @@ std::string_view characterAt(std::string_view text, std::size_t at)
     return text.substr(at, end - at);
 }
 
+// "1 value", "2 values".
+std::string counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 CssColorParse refused(std::size_t position, std::string message)
 {
     return {std::nullopt, position, std::move(message)};
@@ -108,14 +105,14 @@ CssColorParse readHexDigits(std::string_view digits, std::size_t position, std::
     const std::size_t count = digits.size();
     if (count != 3 && count != 4 && count != 6 && count != 8) {
         return refused(position + std::min<std::size_t>(count, 8), "not a color: " + quoted(written) +
-                                                                       " has " + std::to_string(count) +
-                                                                       " hex digits, not 3, 4, 6 or 8");
+                                                                       " has " + counted(count, "hex digit") +
+                                                                       ", not 3, 4, 6 or 8");
     }
     // Short forms stand for each digit written twice.
     std::string full;
     for (const char digit : digits)
         full += count <= 4 ? std::string(2, digit) : std::string(1, digit);
-    if (full.size() == 8 && lowerCase(full.substr(6)) != "ff") {
+    if (full.size() == 8 && asciiLowerCase(full.substr(6)) != "ff") {
         return refused(position + count / 4 * 3,
                        quoted(written) + " is not opaque: a page color here must be");
     }
@@ -152,7 +149,7 @@ std::optional<double> degrees(const CssToken& token)
 {
     if (token.kind == Kind::Number)
         return token.value;
-    const std::string unit = lowerCase(token.name);
+    const std::string unit = asciiLowerCase(token.name);
     if (unit == "deg")
         return token.value;
     if (unit == "grad")
@@ -166,7 +163,7 @@ std::optional<double> degrees(const CssToken& token)
 
 bool isNone(const CssToken& token)
 {
-    return token.kind == Kind::Ident && lowerCase(token.name) == "none";
+    return token.kind == Kind::Ident && asciiLowerCase(token.name) == "none";
 }
 
 // Reads one functional notation from its name to its closing parenthesis,
@@ -190,7 +187,6 @@ private:
     std::size_t skipSpace(std::size_t index) const;
     std::nullopt_t fail(std::size_t position, std::string message);
     std::optional<double> readComponent(const CssToken& token, std::size_t slot);
-    std::optional<double> readNumber(const CssToken& token, Component component);
     bool startCommas(const CssToken& comma);
 
     const Notation& m_notation;
@@ -327,8 +323,8 @@ std::optional<std::array<double, 4>> NotationReader::read(std::size_t& index)
         pending = separator ? token.text : std::string_view();
     }
     if (count < 3) {
-        return fail(m_tokens[index].position, quoted(m_written) + " has " + std::to_string(count) +
-                                                  " values where " + m_function + " needs 3");
+        return fail(m_tokens[index].position, quoted(m_written) + " has " + counted(count, "value") +
+                                                  " where " + m_function + " needs 3");
     }
     ++index;
     return values;
@@ -427,7 +423,7 @@ CssColorParse readColor(std::string_view body, std::size_t start)
         result = readHexDigits(first.name, first.position + 1, first.text);
         ++index;
     } else if (first.kind == Kind::Ident) {
-        const std::string name = lowerCase(first.name);
+        const std::string name = asciiLowerCase(first.name);
         if (name == "transparent")
             return refused(first.position, "'transparent' is not opaque: a page color here must be");
         if (name == "currentcolor")
@@ -437,7 +433,7 @@ CssColorParse readColor(std::string_view body, std::size_t start)
             return refused(first.position, "not a color: " + quoted(first.name) + " is not a color name");
         ++index;
     } else if (first.kind == Kind::Function) {
-        const std::string name = lowerCase(first.name);
+        const std::string name = asciiLowerCase(first.name);
         const auto notation = std::find_if(kNotations.begin(), kNotations.end(),
                                            [&](const Notation& known) { return known.name == name; });
         if (notation != kNotations.end()) {
@@ -491,7 +487,7 @@ CssColorParse parseCssColor(std::string_view text)
 
 std::string cssHexCode(Color color)
 {
-    return "#" + lowerCase(colorCode(color));
+    return "#" + asciiLowerCase(colorCode(color));
 }
 
 std::string pageStyleSheet(Color background, Color text, Color link)

@@ -1,8 +1,9 @@
 #include "editor/css_named_colors.h"
 
+#include "editor/css_tokens.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -174,9 +175,7 @@ static_assert(std::is_sorted(kNamedColors.begin(), kNamedColors.end(),
 
 std::optional<Color> cssNamedColor(std::string_view name)
 {
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = asciiLowerCase(name);
     const auto found =
         std::lower_bound(kNamedColors.begin(), kNamedColors.end(), lower,
                          [](const NamedColor& entry, const std::string& key) { return entry.name < key; });

@@ -175,4 +175,14 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
     return tokens;
 }
 
+std::string asciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 } // namespace tinctor

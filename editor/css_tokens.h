@@ -7,6 +7,7 @@
 // out as single "other" characters, which the reader then refuses.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,10 @@ struct CssToken {
 
 // The tokens of text, whose first byte is at offset in the whole text.
 std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset);
+
+// Names, units and hex digits match in either case, and only ASCII letters
+// have cases in CSS: the bytes of other characters stay as they are, whatever
+// the locale.
+std::string asciiLowerCase(std::string_view text);
 
 } // namespace tinctor

@@ -173,6 +173,8 @@ void TestCssColor::refused_data()
                                             "not a color: '#fffffffff' has 9 hex digits, not 3, 4, 6 or 8");
     QTest::newRow("# alone") << QByteArray(" #") << 2
                              << QStringLiteral("not a color: '#' has 0 hex digits, not 3, 4, 6 or 8");
+    QTest::newRow("one hex digit") << QByteArray("#a") << 2
+                                   << QStringLiteral("not a color: '#a' has 1 hex digit, not 3, 4, 6 or 8");
     QTest::newRow("two hex digits without #")
         << QByteArray("12") << 2 << QStringLiteral("not a color: '12' has 2 hex digits, not 3, 4, 6 or 8");
     QTest::newRow("not a hex digit") << QByteArray("#12g4") << 3

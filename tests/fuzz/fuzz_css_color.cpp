@@ -7,7 +7,6 @@
 #include "editor/css_color.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(text, "its code reads back as another colour");
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     if (!readsAs(upper, color))
         fail(text, "in upper case it reads as another colour");
     if (text.size() < 990 && text.find(';') == std::string_view::npos &&
