@@ -1,8 +1,7 @@
 #pragma once
 
-// Björn Ottosson's OKLab colour space, to and from linear-light sRGB. The
-// caller decides what to do with a result outside 0..1: these functions do
-// not clamp.
+// Björn Ottosson's OKLab colour space, to linear-light sRGB. The caller
+// decides what to do with a result outside 0..1: nothing here clamps.
 
 #include "editor/srgb.h"
 
@@ -14,7 +13,6 @@ struct OkLab {
     double b = 0;
 };
 
-OkLab okLabFromLinear(LinearRgb linear);
 LinearRgb linearFromOkLab(OkLab lab);
 
 } // namespace tinctor
