@@ -2,12 +2,16 @@
 
 #include "platform/colors.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace {
 
 // Far from the greys of an ordinary frame, and two pixels wide.
-const QString kSimulatedBorder = QStringLiteral("QGroupBox#Frame1 { border: 2px solid #B000B0; }");
+const QColor kSimulatedBorder(0xB0, 0x00, 0xB0);
+constexpr int kSimulatedBorderWidth = 2;
 
 QColor toQColor(tinctor::Color color)
 {
@@ -18,7 +22,9 @@ QColor toQColor(tinctor::Color color)
 
 VisionPreview::VisionPreview(QGroupBox* frame, QWidget* textSample, QWidget* linkSample)
     : QObject(frame), m_frame(frame), m_textSample(textSample), m_linkSample(linkSample)
-{}
+{
+    m_frame->installEventFilter(this);
+}
 
 void VisionPreview::setBackColor(tinctor::Color color)
 {
@@ -43,7 +49,7 @@ void VisionPreview::setVision(tinctor::Vision vision)
     if (vision == m_vision)
         return;
     m_vision = vision;
-    m_frame->setStyleSheet(vision == tinctor::Vision::Typical ? QString() : kSimulatedBorder);
+    m_frame->update();
     paintBack();
     paintText();
     paintLink();
@@ -64,4 +70,16 @@ void VisionPreview::paintText()
 void VisionPreview::paintLink()
 {
     platform::setForeColor(m_linkSample, toQColor(tinctor::simulate(m_link, m_vision)));
+}
+
+// While a simulation is on, the frame's own border gives way to ours. A
+// style sheet would do the same but would take the samples' palettes from
+// them.
+bool VisionPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_frame || event->type() != QEvent::Paint || m_vision == tinctor::Vision::Typical)
+        return QObject::eventFilter(watched, event);
+    QPainter painter(m_frame);
+    qDrawPlainRect(&painter, m_frame->rect(), kSimulatedBorder, kSimulatedBorderWidth);
+    return true;
 }

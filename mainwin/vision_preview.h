@@ -28,6 +28,9 @@ public:
     void setLinkColor(tinctor::Color color);
     void setVision(tinctor::Vision vision);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void paintBack();
     void paintText();
