@@ -7,6 +7,7 @@
 #include "editor/contrast.h"
 #include "editor/dichromacy.h"
 #include "editor/oklab.h"
+#include "tests/support/web_color.h"
 
 #include <QTest>
 
@@ -39,12 +40,7 @@ bool near(const Vector3& a, const Vector3& b, double tolerance)
     QVERIFY2(near(actual, expected, tolerance),                                                              \
              QByteArray("got " + describe(actual) + ", published " + describe(expected)).constData())
 
-// Colours are written here as on a web page, 0xRRGGBB.
-Color web(uint code)
-{
-    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
-            static_cast<std::uint8_t>(code)};
-}
+using tinctor::check::web;
 
 } // namespace
 

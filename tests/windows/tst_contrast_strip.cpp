@@ -2,6 +2,7 @@
 // changes, their tooltips, and the room they need.
 
 #include "mainwin/contrast_strip.h"
+#include "tests/support/web_color.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -26,12 +27,7 @@ QString text(const QWidget& strip, const char* name)
 
 constexpr std::array<const char*, 3> kNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
-// Colours are written here as on a web page, 0xRRGGBB.
-tinctor::Color web(uint code)
-{
-    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
-            static_cast<std::uint8_t>(code)};
-}
+using tinctor::check::web;
 
 // What the readouts of a strip say, and whether the vision's name shows.
 struct Readouts {
