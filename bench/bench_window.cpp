@@ -13,6 +13,7 @@
 #include "platform/merge_line.h"
 #include "tests/support/find_control.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
@@ -76,11 +77,8 @@ void reportPerEvent(benchmark::State& state, const PaintMeter& meter, int events
 
 // Arrow down, then up: each press moves the green slider of the back slot
 // by one and the whole slot follows.
-void BM_WindowSliderKey(benchmark::State& state)
+void moveSliderByKeys(benchmark::State& state, ShownWindow& shown)
 {
-    ShownWindow shown;
-    if (!shown.ready(state))
-        return;
     auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_G(1)"));
     const std::array<Qt::Key, 2> keys = {Qt::Key_Down, Qt::Key_Up};
     std::size_t n = 0;
@@ -90,7 +88,28 @@ void BM_WindowSliderKey(benchmark::State& state)
     }
     reportPerEvent(state, shown.meter, 1);
 }
+
+void BM_WindowSliderKey(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (shown.ready(state))
+        moveSliderByKeys(state, shown);
+}
 BENCHMARK(BM_WindowSliderKey);
+
+// The same under a simulated colour vision: the preview and the contrast
+// strip show simulated colours.
+void BM_WindowSliderKeySimulated(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.ready(state))
+        return;
+    control<QAction>(shown.window, QStringLiteral("mnuVisionDeuteranopia"))->trigger();
+    paintPending();
+    shown.meter.reset();
+    moveSliderByKeys(state, shown);
+}
+BENCHMARK(BM_WindowSliderKeySimulated);
 
 // A click on the groove below the thumb, then above it: a page down and
 // a page up, press and release each.

@@ -1,6 +1,9 @@
 #include "editor/oklab.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace tinctor {
 
@@ -8,34 +11,126 @@ namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-// The matrices from OKLab back to linear sRGB as Björn Ottosson published
-// them in "A perceptual color space for image processing" (2020,
-// https://bottosson.github.io/posts/oklab/): OKLab to the cube roots of the
-// cone responses, and the cone responses to linear sRGB.
-constexpr Matrix kOkLabToLms = {{{1.0, 0.3963377774, 0.2158037573},
-                                 {1.0, -0.1055613458, -0.0638541728},
-                                 {1.0, -0.0894841775, -1.2914855480}}};
+// Björn Ottosson, "A perceptual color space for image processing" (2020),
+// https://bottosson.github.io/posts/oklab/: linear sRGB to the cone-like
+// responses l, m, s; their cube roots to L, a, b; and both inverses, as
+// published there.
+constexpr Matrix kLinearToLms = {{{0.4122214708, 0.5363325363, 0.0514459929},
+                                  {0.2119034982, 0.6806995451, 0.1073969566},
+                                  {0.0883024619, 0.2817188376, 0.6299787005}}};
+constexpr Matrix kLmsRootToLab = {{{0.2104542553, 0.7936177850, -0.0040720468},
+                                   {1.9779984951, -2.4285922050, 0.4505937099},
+                                   {0.0259040371, 0.7827717662, -0.8086757660}}};
+constexpr Matrix kLabToLmsRoot = {{{1.0, 0.3963377774, 0.2158037573},
+                                   {1.0, -0.1055613458, -0.0638541728},
+                                   {1.0, -0.0894841775, -1.2914855480}}};
 constexpr Matrix kLmsToLinear = {{{4.0767416621, -3.3077115913, 0.2309699292},
                                   {-1.2684380046, 2.6097574011, -0.3413193965},
                                   {-0.0041960863, -0.7034186147, 1.7076147010}}};
 
-std::array<double, 3> times(const Matrix& m, const std::array<double, 3>& v)
+// How far outside 0..1 a linear component may stray and still count as in
+// the gamut: rounding in the matrices puts white at 1 + 1e-16 or so, while
+// the smallest 8-bit step is 3e-4 of linear light.
+constexpr double kGamutTolerance = 1e-9;
+
+// More than any colour of the sRGB gamut has (blue, the most, has 0.31).
+constexpr double kChromaBeyondGamut = 0.5;
+
+std::array<double, 3> times(const Matrix& m, std::array<double, 3> v)
 {
-    std::array<double, 3> product{};
-    for (std::size_t row = 0; row < 3; ++row)
-        product[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
-    return product;
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+bool componentInGamut(double value)
+{
+    return value >= -kGamutTolerance && value <= 1 + kGamutTolerance;
+}
+
+bool linearInGamut(LinearRgb linear)
+{
+    return componentInGamut(linear.r) && componentInGamut(linear.g) && componentInGamut(linear.b);
 }
 
 } // namespace
 
+OkLab okLabFromLinear(LinearRgb linear)
+{
+    const auto lms = times(kLinearToLms, {linear.r, linear.g, linear.b});
+    const auto lab = times(kLmsRootToLab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
+    return {lab[0], lab[1], lab[2]};
+}
+
 LinearRgb linearFromOkLab(OkLab lab)
 {
-    auto lms = times(kOkLabToLms, {lab.L, lab.a, lab.b});
-    for (double& cone : lms)
-        cone = cone * cone * cone;
-    const auto rgb = times(kLmsToLinear, lms);
+    const auto root = times(kLabToLmsRoot, {lab.L, lab.a, lab.b});
+    const auto rgb = times(kLmsToLinear, {root[0] * root[0] * root[0], root[1] * root[1] * root[1],
+                                          root[2] * root[2] * root[2]});
     return {rgb[0], rgb[1], rgb[2]};
+}
+
+OkLch okLchFromOkLab(OkLab lab)
+{
+    double h = std::atan2(lab.b, lab.a) * 180 / std::numbers::pi;
+    if (h < 0)
+        h += 360;
+    return {lab.L, std::hypot(lab.a, lab.b), h};
+}
+
+OkLab okLabFromOkLch(OkLch lch)
+{
+    const double radians = lch.h * std::numbers::pi / 180;
+    return {lch.L, lch.C * std::cos(radians), lch.C * std::sin(radians)};
+}
+
+OkLab okLab(Color color)
+{
+    return okLabFromLinear(linearRgb(color));
+}
+
+OkLch okLch(Color color)
+{
+    return okLchFromOkLab(okLab(color));
+}
+
+double deltaEOk(Color a, Color b)
+{
+    const OkLab p = okLab(a);
+    const OkLab q = okLab(b);
+    return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
+bool inSrgbGamut(OkLch lch)
+{
+    return linearInGamut(linearFromOkLab(okLabFromOkLch(lch)));
+}
+
+double maxChromaInGamut(double L, double h)
+{
+    if (L <= 0 || L >= 1)
+        return 0;
+    // At one lightness and hue the gamut is a stretch of chroma from the grey
+    // axis out to its edge: halve the bracket until it is far finer than any
+    // 8-bit step.
+    const double radians = h * std::numbers::pi / 180;
+    const double cosH = std::cos(radians);
+    const double sinH = std::sin(radians);
+    double inside = 0;
+    double outside = kChromaBeyondGamut;
+    for (int i = 0; i < 48; ++i) {
+        const double C = (inside + outside) / 2;
+        if (linearInGamut(linearFromOkLab({L, C * cosH, C * sinH})))
+            inside = C;
+        else
+            outside = C;
+    }
+    return inside;
+}
+
+Color colorFromOkLch(OkLch lch)
+{
+    return colorFromLinear(linearFromOkLab(okLabFromOkLch(lch)));
 }
 
 } // namespace tinctor

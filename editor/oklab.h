@@ -1,8 +1,13 @@
 #pragma once
 
-// Björn Ottosson's OKLab colour space, to linear-light sRGB. The caller
-// decides what to do with a result outside 0..1: nothing here clamps.
+// OKLab and its polar form OKLCH, a space in which equal steps look about
+// equally large: lightness L runs from 0 (black) to 1 (white), a and b from
+// green to red and from blue to yellow. Conversions to and from sRGB go
+// through linear light with the one transfer function of srgb.h. Also the
+// edge of the sRGB gamut at a lightness and hue, which the readable colour
+// walk and its picture follow. Nothing here judges contrast.
 
+#include "editor/color.h"
 #include "editor/srgb.h"
 
 namespace tinctor {
@@ -13,6 +18,40 @@ struct OkLab {
     double b = 0;
 };
 
+// Lightness, chroma (the distance from the grey axis) and hue in degrees,
+// 0 <= h < 360, counted from +a towards +b.
+struct OkLch {
+    double L = 0;
+    double C = 0;
+    double h = 0;
+};
+
+// Below this chroma a colour counts as a grey: its hue means nothing.
+inline constexpr double kGreyChroma = 1e-4;
+
+OkLab okLabFromLinear(LinearRgb linear);
 LinearRgb linearFromOkLab(OkLab lab);
+
+OkLch okLchFromOkLab(OkLab lab);
+OkLab okLabFromOkLch(OkLch lch);
+
+OkLab okLab(Color color);
+OkLch okLch(Color color);
+
+// Euclidean distance in OKLab: 0 for equal colours, about 1 for black and
+// white.
+double deltaEOk(Color a, Color b);
+
+// Whether the colour's linear components all lie in 0..1 (within a tolerance
+// far below the smallest 8-bit step).
+bool inSrgbGamut(OkLch lch);
+
+// The largest chroma at this lightness and hue that stays inside sRGB: 0 at
+// L <= 0 and L >= 1.
+double maxChromaInGamut(double L, double h);
+
+// The colour rounded to 8 bits, half up; a colour outside the gamut has its
+// linear components clamped to 0..1 first.
+Color colorFromOkLch(OkLch lch);
 
 } // namespace tinctor

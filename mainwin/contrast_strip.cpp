@@ -7,6 +7,7 @@
 #include "platform/flat_button.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace {
 
@@ -15,10 +16,19 @@ constexpr int kHeight = 22;
 // Shapes as well as words, so that pass and fail never depend on colour.
 const QString kPass = QStringLiteral("\u2713");
 const QString kFail = QStringLiteral("\u2717");
+// Links that stand out from the text for typical eyes but not for everyone.
+const QString kBlends = QStringLiteral("\u26A0");
 
 QString ratioText(double ratio)
 {
     return QString::fromStdString(tinctor::ratioText(ratio));
+}
+
+// The figure without its ":1", for readouts that share the strip with the
+// name of a simulated vision.
+QString briefRatioText(double ratio)
+{
+    return ratioText(ratio).section(QLatin1Char(':'), 0, 0);
 }
 
 // Short enough that the three readouts fit side by side in 315 pixels.
@@ -61,11 +71,21 @@ QString levelMeaning(tinctor::ContrastLevel level)
     return QStringLiteral("which meets no level; even large text needs %1").arg(large);
 }
 
+QString onBackgroundMark(double ratio)
+{
+    return tinctor::readableAsBodyText(ratio) ? kPass : kFail;
+}
+
 QString onBackgroundText(const QString& name, double ratio)
 {
-    const QString mark = tinctor::readableAsBodyText(ratio) ? kPass : kFail;
-    return mark % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) % QLatin1Char(' ') %
-           levelName(tinctor::contrastLevel(ratio));
+    return onBackgroundMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) %
+           QLatin1Char(' ') % levelName(tinctor::contrastLevel(ratio));
+}
+
+// Mark, name and figure: the level is left to the tooltip.
+QString briefOnBackgroundText(const QString& name, double ratio)
+{
+    return onBackgroundMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % briefRatioText(ratio);
 }
 
 QString onBackgroundMeaning(const QString& against, double ratio)
@@ -74,10 +94,22 @@ QString onBackgroundMeaning(const QString& against, double ratio)
            levelMeaning(tinctor::contrastLevel(ratio)) % QLatin1Char('.');
 }
 
-QString linkAgainstTextText(double ratio)
+QString linkAgainstTextMark(double ratio)
 {
-    return (tinctor::linkStandsOutFromText(ratio) ? kPass : kFail) % QStringLiteral(" Link/Text ") %
-           ratioText(ratio);
+    return tinctor::linkStandsOutFromText(ratio) ? kPass : kFail;
+}
+
+QString linkAgainstTextText(const QString& name, double ratio)
+{
+    return linkAgainstTextMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio);
+}
+
+// "a", "a or b", "a, b or c".
+QString oneOf(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) % QStringLiteral(" or ") % names.last();
 }
 
 QString linkAgainstTextMeaning(double ratio)
@@ -114,6 +146,11 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
         m_readouts[k] = readout;
     }
 
+    m_visionName = new QLabel(this);
+    m_visionName->setObjectName(QStringLiteral("contrastVision"));
+    m_visionName->hide();
+    layout->insertWidget(0, m_visionName);
+
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     showContrast();
@@ -124,6 +161,14 @@ void ContrastStrip::setSlotColor(int slot, tinctor::Color color)
     if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || m_colors[slot] == color)
         return;
     m_colors[slot] = color;
+    showContrast();
+}
+
+void ContrastStrip::setVision(tinctor::Vision vision)
+{
+    if (vision == m_vision)
+        return;
+    m_vision = vision;
     showContrast();
 }
 
@@ -139,18 +184,57 @@ QSize ContrastStrip::minimumSizeHint() const
 
 void ContrastStrip::showContrast()
 {
-    const tinctor::PageContrast contrast = tinctor::pageContrast(m_colors[1], m_colors[2], m_colors[3]);
-    m_readouts[0]->setText(onBackgroundText(QStringLiteral("Text"), contrast.text));
-    setToolTipLines(Pair::Text, onBackgroundMeaning(QStringLiteral("Text on the background"), contrast.text));
-    m_readouts[1]->setText(onBackgroundText(QStringLiteral("Link"), contrast.link));
-    setToolTipLines(Pair::Link,
-                    onBackgroundMeaning(QStringLiteral("Links on the background"), contrast.link));
-    m_readouts[2]->setText(linkAgainstTextText(contrast.linkText));
-    setToolTipLines(Pair::LinkText, linkAgainstTextMeaning(contrast.linkText));
+    // The page as each reader sees it, in the order of kVisions, which is
+    // that of the enumeration.
+    std::array<tinctor::PageContrast, tinctor::kVisions.size()> seen;
+    QStringList textLines;
+    QStringList linkLines;
+    QStringList linkTextLines;
+    QStringList blending;
+    for (std::size_t v = 0; v < seen.size(); ++v) {
+        const tinctor::Vision vision = tinctor::kVisions[v];
+        seen[v] = tinctor::pageContrast(tinctor::simulate(m_colors[1], vision),
+                                        tinctor::simulate(m_colors[2], vision),
+                                        tinctor::simulate(m_colors[3], vision));
+        const QString name = QLatin1String(tinctor::visionName(vision));
+        textLines << onBackgroundText(name, seen[v].text);
+        linkLines << onBackgroundText(name, seen[v].link);
+        linkTextLines << linkAgainstTextText(name, seen[v].linkText);
+        if (!tinctor::linkStandsOutFromText(seen[v].linkText))
+            blending << name.toLower();
+    }
+    const tinctor::PageContrast& typical = seen[static_cast<std::size_t>(tinctor::Vision::Typical)];
+    const bool blendsForSome = tinctor::linkStandsOutFromText(typical.linkText) && !blending.isEmpty();
+    if (blendsForSome) {
+        linkTextLines << QStringLiteral("Links without underline blend into the text for readers with ") %
+                             oneOf(blending) % QLatin1Char('.');
+    }
+
+    const tinctor::PageContrast& contrast = seen[static_cast<std::size_t>(m_vision)];
+    const bool simulated = m_vision != tinctor::Vision::Typical;
+    m_visionName->setText(QLatin1String(tinctor::visionName(m_vision)) % QLatin1Char(':'));
+    m_visionName->setVisible(simulated);
+
+    const QString textName = QStringLiteral("Text");
+    const QString linkName = QStringLiteral("Link");
+    m_readouts[0]->setText(simulated ? briefOnBackgroundText(textName, contrast.text)
+                                     : onBackgroundText(textName, contrast.text));
+    setToolTipLines(Pair::Text, onBackgroundMeaning(QStringLiteral("Text on the background"), contrast.text),
+                    textLines);
+    m_readouts[1]->setText(simulated ? briefOnBackgroundText(linkName, contrast.link)
+                                     : onBackgroundText(linkName, contrast.link));
+    setToolTipLines(Pair::Link, onBackgroundMeaning(QStringLiteral("Links on the background"), contrast.link),
+                    linkLines);
+    const bool stands = tinctor::linkStandsOutFromText(contrast.linkText);
+    const QString linkTextMark = !stands ? kFail : blendsForSome ? kBlends : kPass;
+    m_readouts[2]->setText(linkTextMark % QStringLiteral(" Link/Text ") %
+                           (simulated ? briefRatioText(contrast.linkText) : ratioText(contrast.linkText)));
+    setToolTipLines(Pair::LinkText, linkAgainstTextMeaning(contrast.linkText), linkTextLines);
 }
 
-void ContrastStrip::setToolTipLines(Pair pair, const QString& meaning)
+void ContrastStrip::setToolTipLines(Pair pair, const QString& meaning, const QStringList& added)
 {
-    const QStringList lines = {meaning, QStringLiteral("Click for readable colors.")};
+    const QStringList lines =
+        QStringList{meaning} + added + QStringList{QStringLiteral("Click for readable colors.")};
     m_readouts[static_cast<std::size_t>(pair)]->setToolTip(lines.join(QLatin1Char('\n')));
 }

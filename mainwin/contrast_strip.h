@@ -6,12 +6,20 @@
 // figure means. Each readout is a flat button that asks for readable colours
 // for its pair. It shows only the colours it is handed and reads no other
 // widget; the arithmetic is the editor's (editor/contrast.h).
+//
+// Under a simulated colour vision the figures are those of the colours that
+// reader sees, behind the vision's name. Each tooltip gives the pair's
+// ratio under every vision, and a link that stands out from the text only
+// for typical eyes carries a warning sign in place of its pass mark.
 
 #include "editor/color.h"
+#include "editor/color_vision.h"
 
 #include <QWidget>
 
 #include <array>
+
+class QLabel;
 
 namespace platform {
 class FlatButton;
@@ -30,6 +38,9 @@ public:
     // ignored. Starts as white, black and red, like the program.
     void setSlotColor(int slot, tinctor::Color color);
 
+    // Whose eyes the figures are for; Typical at start.
+    void setVision(tinctor::Vision vision);
+
     // As wide as the readouts' present text needs; always 22 pixels high.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -42,9 +53,11 @@ private:
     void showContrast();
     // The lines of a readout's tooltip: what its figure means, then a line
     // each that other views add, last what a click does.
-    void setToolTipLines(Pair pair, const QString& meaning);
+    void setToolTipLines(Pair pair, const QString& meaning, const QStringList& added);
 
     // Indexed by slot, 1 to 3; element 0 is unused.
     std::array<tinctor::Color, 4> m_colors;
     std::array<platform::FlatButton*, 3> m_readouts{};
+    QLabel* m_visionName = nullptr;
+    tinctor::Vision m_vision = tinctor::Vision::Typical;
 };

@@ -3,10 +3,12 @@
 #include "editor/color_code.h"
 #include "editor/start_colors.h"
 #include "identity/identity.h"
+#include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/slot_panel.h"
+#include "mainwin/vision_preview.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/shape.h"
@@ -77,6 +79,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     // Made last, so that its readouts come last in the keyboard's order.
     m_contrast = new ContrastStrip(central);
     rows->addWidget(m_contrast);
+    m_vision = new ColorVisionMenu(m_menus->menu(Menus::Bar::View), this);
+    connect(m_vision, &ColorVisionMenu::visionChanged, this, [this](tinctor::Vision vision) {
+        m_preview->setVision(vision);
+        m_contrast->setVision(vision);
+    });
     connectEditor();
     Form_Load();
     centreOnScreen();
@@ -150,6 +157,7 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest->setFont(sampleFont());
     txt_TextTest->document()->setDocumentMargin(1);
     platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
+    m_preview = new VisionPreview(frame, txt_TextTest, txt_LinkTest);
 }
 
 void Form1::createPanels(QWidget* client)
@@ -278,18 +286,22 @@ void Form1::setSlotSwatch(int slot, Color color)
     m_contrast->setSlotColor(slot, color);
 }
 
+tinctor::Vision Form1::vision() const
+{
+    return m_vision->vision();
+}
+
 void Form1::setSampleBackColor(Color color)
 {
-    platform::setBackColor(txt_TextTest, toQColor(color));
-    platform::setBackColor(txt_LinkTest, toQColor(color));
+    m_preview->setBackColor(color);
 }
 
 void Form1::setTextSampleForeColor(Color color)
 {
-    platform::setForeColor(txt_TextTest, toQColor(color));
+    m_preview->setTextColor(color);
 }
 
 void Form1::setLinkSampleForeColor(Color color)
 {
-    platform::setForeColor(txt_LinkTest, toQColor(color));
+    m_preview->setLinkColor(color);
 }

@@ -6,6 +6,7 @@
 // readouts. It creates the controls, hands them to the slot editor
 // and switches the panels; the colour logic is all in the editor.
 
+#include "editor/color_vision.h"
 #include "editor/slot_editor.h"
 #include "editor/slot_window.h"
 
@@ -15,10 +16,12 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class ColorVisionMenu;
 class ContrastStrip;
 class Menus;
 class NamePlate;
 class SlotPanel;
+class VisionPreview;
 
 namespace platform {
 class Shape;
@@ -47,6 +50,11 @@ public:
     void applySlotColor(int slot, tinctor::Color color);
 
     ContrastStrip* contrastStrip() const { return m_contrast; }
+
+    // Whose eyes the preview and the contrast strip show the page through;
+    // the menu's visionChanged signal tells of each change.
+    tinctor::Vision vision() const;
+    ColorVisionMenu* colorVision() const { return m_vision; }
 
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;
@@ -83,6 +91,8 @@ private:
     NamePlate* Frame2 = nullptr;
     ContrastStrip* m_contrast = nullptr;
     Menus* m_menus = nullptr;
+    VisionPreview* m_preview = nullptr;
+    ColorVisionMenu* m_vision = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;

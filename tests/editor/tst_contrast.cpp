@@ -2,6 +2,7 @@
 // and the shortened figure that must never claim a level the ratio misses.
 
 #include "editor/contrast.h"
+#include "tests/support/web_color.h"
 
 #include <QTest>
 
@@ -30,16 +31,7 @@ char* toString(ContrastLevel level)
 
 } // namespace tinctor
 
-namespace {
-
-// Colours are written here as on a web page, 0xRRGGBB.
-Color web(uint code)
-{
-    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
-            static_cast<std::uint8_t>(code)};
-}
-
-} // namespace
+using tinctor::check::web;
 
 class TestContrast : public QObject {
     Q_OBJECT

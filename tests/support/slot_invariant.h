@@ -8,9 +8,12 @@
 // flagged as no code, or the sliders' own code in some other letter case.
 //
 // The check does not read codes with the editor's own parser: it is written
-// out again here, plainly, so that a fault there cannot hide itself.
+// out again here, plainly, so that a fault there cannot hide itself. The
+// preview shows the sliders' colours as the chosen vision sees them; that
+// simulation is the editor's, tested on its own against published tables.
 
 #include "editor/color.h"
+#include "editor/color_vision.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +39,7 @@ struct WindowSnapshot {
     Color textSampleFore{};
     Color linkSampleFore{};
     bool syncCode = true;
+    Vision vision = Vision::Typical; // whose eyes the preview shows
 };
 
 inline std::string describe(Color c)
@@ -159,9 +163,11 @@ inline std::optional<std::string> firstViolation(const WindowSnapshot& w)
         {"link sample's text colour", w.linkSampleFore, 3},
     };
     for (const Preview& p : previews) {
-        if (p.shown != colorOf(p.slot))
+        const Color seen = simulate(colorOf(p.slot), w.vision);
+        if (p.shown != seen)
             return std::string("the ") + p.what + " is " + describe(p.shown) + " but slot " +
-                   std::to_string(p.slot) + "'s sliders make " + describe(colorOf(p.slot));
+                   std::to_string(p.slot) + "'s sliders make " + describe(colorOf(p.slot)) + ", seen as " +
+                   describe(seen) + " under " + visionName(w.vision);
     }
     if (!w.syncCode)
         return std::string("SyncCode is false between events");

@@ -63,6 +63,14 @@ void TestSlotInvariant::judgesSnapshot_data()
     QTest::newRow("text colour behind") << Change([](WindowSnapshot& w) {
         w.textSampleFore = {1, 1, 1};
     }) << QStringLiteral("text sample's text colour");
+    // Red links seen by a reader with deuteranopia are olive.
+    QTest::newRow("deuteranopia, real red link")
+        << Change([](WindowSnapshot& w) { w.vision = Vision::Deuteranopia; })
+        << QStringLiteral("link sample's text colour is (255,0,0)");
+    QTest::newRow("deuteranopia, simulated link") << Change([](WindowSnapshot& w) {
+        w.vision = Vision::Deuteranopia;
+        w.linkSampleFore = simulate({255, 0, 0}, Vision::Deuteranopia);
+    }) << QString();
     QTest::newRow("SyncCode left false")
         << Change([](WindowSnapshot& w) { w.syncCode = false; }) << QStringLiteral("SyncCode");
 }

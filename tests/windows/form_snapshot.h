@@ -64,6 +64,7 @@ public:
         w.textSampleFore = toColor(m_textSample->palette().color(QPalette::Text));
         w.linkSampleFore = toColor(m_linkSample->palette().color(QPalette::Text));
         w.syncCode = m_window.editor().syncCode();
+        w.vision = m_window.vision();
         return w;
     }
 

@@ -2,7 +2,9 @@
 // changes, their tooltips, and the room they need.
 
 #include "mainwin/contrast_strip.h"
+#include "tests/support/web_color.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,14 +27,41 @@ QString text(const QWidget& strip, const char* name)
 
 constexpr std::array<const char*, 3> kNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
-// Colours are written here as on a web page, 0xRRGGBB.
-tinctor::Color web(uint code)
+using tinctor::check::web;
+
+// What the readouts of a strip say, and whether the vision's name shows.
+struct Readouts {
+    QString vision;
+    QString text;
+    QString link;
+    QString linkText;
+};
+
+Readouts readouts(const ContrastStrip& strip)
 {
-    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
-            static_cast<std::uint8_t>(code)};
+    const auto* vision = strip.findChild<QLabel*>(QStringLiteral("contrastVision"));
+    return {vision && !vision->isHidden() ? vision->text() : QString(), text(strip, "contrastText"),
+            text(strip, "contrastLink"), text(strip, "contrastLinkText")};
+}
+
+void showColors(ContrastStrip& strip, uint background, uint text, uint link)
+{
+    strip.setSlotColor(1, web(background));
+    strip.setSlotColor(2, web(text));
+    strip.setSlotColor(3, web(link));
+}
+
+// The lines of a tooltip between its first (what the figure means) and its
+// last (what a click does).
+QStringList middleLines(const QString& toolTip)
+{
+    QStringList lines = toolTip.split(QLatin1Char('\n'));
+    return lines.mid(1, lines.size() - 2);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(tinctor::Vision)
 
 class TestContrastStrip : public QObject {
     Q_OBJECT
@@ -42,6 +71,9 @@ private Q_SLOTS:
     void slotColor_data();
     void slotColor();
     void readoutsAskForReadableColors();
+    void simulatedVision_data();
+    void simulatedVision();
+    void toolTipsGiveEveryVision();
     void widestReadoutsFitUnderTheClientArea_data();
     void widestReadoutsFitUnderTheClientArea();
 };
@@ -110,13 +142,17 @@ void TestContrastStrip::slotColor()
 void TestContrastStrip::widestReadoutsFitUnderTheClientArea_data()
 {
     QTest::addColumn<double>("pointSize");
-    QTest::newRow("8 pt") << 8.0;
-    QTest::newRow("8.25 pt, as the main window sets") << 8.25;
+    QTest::addColumn<tinctor::Vision>("vision");
+    QTest::newRow("8 pt") << 8.0 << tinctor::Vision::Typical;
+    QTest::newRow("8.25 pt, as the main window sets") << 8.25 << tinctor::Vision::Typical;
+    // The longest vision name; greys look the same to every reader.
+    QTest::newRow("8.25 pt, achromatopsia") << 8.25 << tinctor::Vision::Achromatopsia;
 }
 
 void TestContrastStrip::widestReadoutsFitUnderTheClientArea()
 {
     QFETCH(double, pointSize);
+    QFETCH(tinctor::Vision, vision);
 
     // Placed as the main window places its controls: a fixed rectangle in a
     // parent, with no layout above it to make room.
@@ -130,19 +166,136 @@ void TestContrastStrip::widestReadoutsFitUnderTheClientArea()
     strip->setSlotColor(1, web(0x7F7F7F));
     strip->setSlotColor(2, web(0xFFFFFF));
     strip->setSlotColor(3, web(0x1A1A1A));
-    QCOMPARE(text(*strip, "contrastText"), QStringLiteral("✗ Text 4.00:1 AA lg"));
-    QCOMPARE(text(*strip, "contrastLink"), QStringLiteral("✗ Link 4.34:1 AA lg"));
-    QCOMPARE(text(*strip, "contrastLinkText"), QStringLiteral("✓ Link/Text 17.40:1"));
+    strip->setVision(vision);
+    if (vision == tinctor::Vision::Typical) {
+        QCOMPARE(text(*strip, "contrastText"), QStringLiteral("✗ Text 4.00:1 AA lg"));
+        QCOMPARE(text(*strip, "contrastLink"), QStringLiteral("✗ Link 4.34:1 AA lg"));
+        QCOMPARE(text(*strip, "contrastLinkText"), QStringLiteral("✓ Link/Text 17.40:1"));
+    } else {
+        // Two figures of two digits, the most there can be.
+        showColors(*strip, 0x000000, 0x1A1A1A, 0xFFFFFF);
+        const Readouts shown = readouts(*strip);
+        QCOMPARE(shown.vision, QStringLiteral("Achromatopsia:"));
+        QCOMPARE(shown.text, QStringLiteral("✗ Text 1.20"));
+        QCOMPARE(shown.link, QStringLiteral("✓ Link 21.00"));
+        QCOMPARE(shown.linkText, QStringLiteral("✓ Link/Text 17.40"));
+    }
 
     QVERIFY(strip->minimumSizeHint().width() <= 315);
     QCOMPARE(strip->sizeHint().height(), 22);
     strip->setGeometry(0, 0, 315, strip->sizeHint().height());
     strip->layout()->activate();
-    for (const char* name : kNames) {
-        const QToolButton* label = readout(*strip, name);
-        QVERIFY2(label->width() >= label->sizeHint().width(), name);
-        QVERIFY2(label->geometry().right() < strip->width(), name);
+    QWidgetList shown;
+    for (const char* name : kNames)
+        shown << readout(*strip, name);
+    if (vision != tinctor::Vision::Typical)
+        shown << strip->findChild<QLabel*>(QStringLiteral("contrastVision"));
+    for (const QWidget* control : shown) {
+        const QByteArray name = control->objectName().toLatin1();
+        QVERIFY2(control->width() >= control->sizeHint().width(), name);
+        QVERIFY2(control->geometry().left() >= 0 && control->geometry().right() < strip->width(), name);
     }
+}
+
+void TestContrastStrip::simulatedVision_data()
+{
+    QTest::addColumn<uint>("background");
+    QTest::addColumn<uint>("text");
+    QTest::addColumn<uint>("link");
+    QTest::addColumn<tinctor::Vision>("vision");
+    QTest::addColumn<QString>("visionReadout");
+    QTest::addColumn<QString>("textReadout");
+    QTest::addColumn<QString>("linkReadout");
+    QTest::addColumn<QString>("linkTextReadout");
+
+    // Figures worked out apart from the program.
+    QTest::newRow("start colours, deuteranopia")
+        << 0xFFFFFFu << 0x000000u << 0xFF0000u << tinctor::Vision::Deuteranopia
+        << QStringLiteral("Deuteranopia:") << QStringLiteral("✓ Text 21.00") << QStringLiteral("✗ Link 3.20")
+        << QStringLiteral("✓ Link/Text 6.54");
+    QTest::newRow("start colours, protanopia")
+        << 0xFFFFFFu << 0x000000u << 0xFF0000u << tinctor::Vision::Protanopia << QStringLiteral("Protanopia:")
+        << QStringLiteral("✓ Text 21.00") << QStringLiteral("✓ Link 6.38")
+        << QStringLiteral("✓ Link/Text 3.28");
+    // Blue links in dark red text: enough apart for typical eyes, not for a
+    // reader with deuteranopia, so typical vision warns of it too.
+    QTest::newRow("links blend for deuteranopia, typical")
+        << 0xFFFFFFu << 0x660000u << 0x0088DDu << tinctor::Vision::Typical << QString()
+        << QStringLiteral("✓ Text 13.41:1 AAA") << QStringLiteral("✗ Link 3.77:1 AA lg")
+        << QStringLiteral("⚠ Link/Text 3.55:1");
+    QTest::newRow("links blend for deuteranopia, deuteranopia")
+        << 0xFFFFFFu << 0x660000u << 0x0088DDu << tinctor::Vision::Deuteranopia
+        << QStringLiteral("Deuteranopia:") << QStringLiteral("✓ Text 12.12") << QStringLiteral("✗ Link 4.11")
+        << QStringLiteral("✗ Link/Text 2.94");
+    QTest::newRow("links blend for deuteranopia, tritanopia")
+        << 0xFFFFFFu << 0x660000u << 0x0088DDu << tinctor::Vision::Tritanopia << QStringLiteral("Tritanopia:")
+        << QStringLiteral("✓ Text 13.19") << QStringLiteral("✗ Link 3.63")
+        << QStringLiteral("⚠ Link/Text 3.62");
+    QTest::newRow("links that fail for everyone carry no warning")
+        << 0xFFFFFFu << 0x777777u << 0x0000EEu << tinctor::Vision::Typical << QString()
+        << QStringLiteral("✗ Text 4.47:1 AA lg") << QStringLiteral("✓ Link 9.39:1 AAA")
+        << QStringLiteral("✗ Link/Text 2.09:1");
+}
+
+void TestContrastStrip::simulatedVision()
+{
+    QFETCH(uint, background);
+    QFETCH(uint, text);
+    QFETCH(uint, link);
+    QFETCH(tinctor::Vision, vision);
+    QFETCH(QString, visionReadout);
+    QFETCH(QString, textReadout);
+    QFETCH(QString, linkReadout);
+    QFETCH(QString, linkTextReadout);
+
+    ContrastStrip strip;
+    strip.setVision(vision);
+    showColors(strip, background, text, link);
+    const Readouts shown = readouts(strip);
+    QCOMPARE(shown.vision, visionReadout);
+    QCOMPARE(shown.text, textReadout);
+    QCOMPARE(shown.link, linkReadout);
+    QCOMPARE(shown.linkText, linkTextReadout);
+
+    // Back to typical eyes, the figures are the real colours' again.
+    strip.setVision(tinctor::Vision::Typical);
+    ContrastStrip typical;
+    showColors(typical, background, text, link);
+    const Readouts real = readouts(typical);
+    QCOMPARE(readouts(strip).vision, QString());
+    QCOMPARE(readouts(strip).linkText, real.linkText);
+    QCOMPARE(readouts(strip).text, real.text);
+}
+
+// Every readout's tooltip gives its pair under each of the five visions,
+// whichever is shown; the links' tooltip names the readers for whom links
+// blend into the text.
+void TestContrastStrip::toolTipsGiveEveryVision()
+{
+    ContrastStrip strip;
+    strip.setVision(tinctor::Vision::Deuteranopia);
+    showColors(strip, 0xFFFFFF, 0x660000, 0x0088DD);
+
+    QCOMPARE(
+        middleLines(readout(strip, "contrastText")->toolTip()),
+        (QStringList{QStringLiteral("✓ Typical 13.41:1 AAA"), QStringLiteral("✓ Protanopia 16.10:1 AAA"),
+                     QStringLiteral("✓ Deuteranopia 12.12:1 AAA"), QStringLiteral("✓ Tritanopia 13.19:1 AAA"),
+                     QStringLiteral("✓ Achromatopsia 13.38:1 AAA")}));
+    QCOMPARE(middleLines(readout(strip, "contrastLink")->toolTip()),
+             (QStringList{
+                 QStringLiteral("✗ Typical 3.77:1 AA lg"), QStringLiteral("✗ Protanopia 3.30:1 AA lg"),
+                 QStringLiteral("✗ Deuteranopia 4.11:1 AA lg"), QStringLiteral("✗ Tritanopia 3.63:1 AA lg"),
+                 QStringLiteral("✗ Achromatopsia 3.79:1 AA lg")}));
+    QCOMPARE(middleLines(readout(strip, "contrastLinkText")->toolTip()),
+             (QStringList{QStringLiteral("✓ Typical 3.55:1"), QStringLiteral("✓ Protanopia 4.87:1"),
+                          QStringLiteral("✗ Deuteranopia 2.94:1"), QStringLiteral("✓ Tritanopia 3.62:1"),
+                          QStringLiteral("✓ Achromatopsia 3.53:1"),
+                          QStringLiteral("Links without underline blend into the text for readers with "
+                                         "deuteranopia.")}));
+    // The first line explains the figure shown, the simulated one.
+    QVERIFY(readout(strip, "contrastLinkText")
+                ->toolTip()
+                .startsWith(QLatin1String("Links against the text around them: 2.94:1")));
 }
 
 // A click, Space or Return on a readout asks for readable colours for its

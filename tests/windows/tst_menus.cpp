@@ -60,9 +60,11 @@ void TestMenus::menuBarCaptionsInOrder()
 {
     Form1 w;
     const QList<QAction*> menus = w.menuBar()->actions();
-    QCOMPARE(texts(menus), QStringList({QStringLiteral("File"), QStringLiteral("Others")}));
+    QCOMPARE(texts(menus),
+             QStringList({QStringLiteral("File"), QStringLiteral("&View"), QStringLiteral("Others")}));
     QCOMPARE(texts(menus[0]->menu()->actions()), QStringList{QStringLiteral("Exit")});
-    QCOMPARE(texts(menus[1]->menu()->actions()),
+    QCOMPARE(texts(menus[1]->menu()->actions()), QStringList{QStringLiteral("Color &Vision")});
+    QCOMPARE(texts(menus[2]->menu()->actions()),
              QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
                           QStringLiteral("Заработать денег"), QStringLiteral("About")}));
     for (const QAction* a : w.findChildren<QAction*>())

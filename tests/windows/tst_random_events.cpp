@@ -112,7 +112,7 @@ public:
             {5, &RandomUser::mouseInCodeBox},    {14, &RandomUser::keyOnSlider},
             {10, &RandomUser::clickOnSlider},    {8, &RandomUser::dragSlider},
             {4, &RandomUser::wheelOnSlider},     {7, &RandomUser::switchTab},
-            {3, &RandomUser::openOrCloseWindow},
+            {3, &RandomUser::openOrCloseWindow}, {2, &RandomUser::chooseVision},
         };
         int total = 0;
         for (const Weighted& w : kActions)
@@ -395,6 +395,14 @@ private:
         // Windows closed earlier are deleted once the loop runs.
         QCoreApplication::processEvents();
         return {QStringLiteral("menu ") + QLatin1String(item)};
+    }
+
+    Step chooseVision()
+    {
+        const tinctor::Vision vision = tinctor::kVisions[std::size_t(pick(int(tinctor::kVisions.size())))];
+        const QString name = QLatin1String(tinctor::visionName(vision));
+        m_window.findChild<QAction*>(QStringLiteral("mnuVision") + name)->trigger();
+        return {QStringLiteral("menu Color Vision > ") + name};
     }
 
     Form1& m_window;
