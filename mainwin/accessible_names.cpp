@@ -79,11 +79,13 @@ void nameSliders(SlotPanel& panel, int slot)
     }
 }
 
-void namePreview(QGroupBox& preview)
+void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
 {
     preview.setAccessibleName(QStringLiteral("Preview"));
     preview.setAccessibleDescription(
         QStringLiteral("A sample link and sample text in the link and text colors on the background color."));
+    linkSample.setAccessibleName(QStringLiteral("Sample link"));
+    textSample.setAccessibleName(QStringLiteral("Sample text"));
 }
 
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color)

@@ -4,7 +4,7 @@
 // controls, where a control's caption or neighbours do not say enough:
 // sliders and value boxes by slot and component ("Back red", "Back red
 // value"), swatches by the colour they show ("Back color FFFFFF", "Back red
-// color FF0000"), the preview, and each contrast readout as a sentence.
+// color FF0000"), the preview and its samples, and each contrast readout as a sentence.
 // Swatch and readout names follow the colours; the bus hears each change.
 // Nothing here is shown on screen.
 
@@ -22,7 +22,7 @@ class Shape;
 namespace accessible {
 
 void nameSliders(SlotPanel& panel, int slot);
-void namePreview(QGroupBox& preview);
+void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample);
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color);
 void nameComponentSwatch(platform::Shape& swatch, int slot, tinctor::Component component,
                          tinctor::Color color);

@@ -138,7 +138,6 @@ void Form1::createPreview(QWidget* client)
     auto* frame = new QGroupBox(client);
     frame->setObjectName(QStringLiteral("Frame1"));
     platform::placeTwips(frame, 50, 1800, 2285, 2055);
-    accessible::namePreview(*frame);
 
     txt_LinkTest = new QLineEdit(QString::fromUtf8(tinctor::identity::kHomePage), frame);
     txt_LinkTest->setObjectName(QStringLiteral("txt_LinkTest"));
@@ -159,6 +158,7 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest->setTabChangesFocus(true);
     txt_TextTest->document()->setDocumentMargin(1);
     platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
+    accessible::namePreview(*frame, *txt_LinkTest, *txt_TextTest);
 }
 
 void Form1::createPanels(QWidget* client)
