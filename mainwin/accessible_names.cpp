@@ -70,7 +70,7 @@ QString levelVerdict(double ratio)
 
 } // namespace
 
-void nameSliders(SlotPanel& panel, int slot)
+void namePanel(SlotPanel& panel, int slot)
 {
     for (Component c : kComponents) {
         const QString name = slotName(slot) % QLatin1Char(' ') % componentName(c);

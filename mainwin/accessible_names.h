@@ -21,7 +21,7 @@ class Shape;
 
 namespace accessible {
 
-void nameSliders(SlotPanel& panel, int slot);
+void namePanel(SlotPanel& panel, int slot);
 void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample);
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color);
 void nameComponentSwatch(platform::Shape& swatch, int slot, tinctor::Component component,

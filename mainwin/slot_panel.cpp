@@ -80,5 +80,5 @@ SlotPanel::SlotPanel(int slot, const QString& caption, QWidget* parent) : QGroup
                                               m_valueBoxes[0], m_valueBoxes[1], m_valueBoxes[2]};
     for (std::size_t k = 1; k < keyOrder.size(); ++k)
         QWidget::setTabOrder(keyOrder[k - 1], keyOrder[k]);
-    accessible::nameSliders(*this, slot);
+    accessible::namePanel(*this, slot);
 }

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace platform {
 
-// Shows the widget to assistive technology in this role, e.g. a colour
-// swatch as a picture. Call before the widget is first shown.
+// Shows a plain widget (one Qt would report as a mere filler) to assistive
+// technology in this role, e.g. a colour swatch as a picture. Call before
+// the widget is first shown.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Keeps the widget and all it holds off the accessibility tree: it is
