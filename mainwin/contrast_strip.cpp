@@ -3,7 +3,9 @@
 #include "editor/contrast.h"
 #include "editor/slot_window.h"
 #include "editor/start_colors.h"
+#include "mainwin/accessible_names.h"
 
+#include "platform/accessibility.h"
 #include "platform/flat_button.h"
 
 #include <QHBoxLayout>
@@ -230,6 +232,15 @@ void ContrastStrip::showContrast()
     m_readouts[2]->setText(linkTextMark % QStringLiteral(" Link/Text ") %
                            (simulated ? briefRatioText(contrast.linkText) : ratioText(contrast.linkText)));
     setToolTipLines(Pair::LinkText, linkAgainstTextMeaning(contrast.linkText), linkTextLines);
+    nameReadouts(contrast);
+}
+
+void ContrastStrip::nameReadouts(const tinctor::PageContrast& contrast)
+{
+    const std::array<double, 3> ratios = {contrast.text, contrast.link, contrast.linkText};
+    for (std::size_t k = 0; k < m_readouts.size(); ++k)
+        platform::setAccessibleNameKept(m_readouts[k],
+                                        accessible::readoutName(static_cast<Pair>(k), ratios[k]));
 }
 
 void ContrastStrip::setToolTipLines(Pair pair, const QString& meaning, const QStringList& added)

@@ -24,6 +24,9 @@ class QLabel;
 namespace platform {
 class FlatButton;
 }
+namespace tinctor {
+struct PageContrast;
+}
 
 class ContrastStrip : public QWidget {
     Q_OBJECT
@@ -51,6 +54,9 @@ Q_SIGNALS:
 
 private:
     void showContrast();
+    // A sentence for each readout, which a screen reader reads in place
+    // of its marks and abbreviations.
+    void nameReadouts(const tinctor::PageContrast& contrast);
     // The lines of a readout's tooltip: what its figure means, then a line
     // each that other views add, last what a click does.
     void setToolTipLines(Pair pair, const QString& meaning, const QStringList& added);

@@ -3,10 +3,12 @@
 #include "editor/color_code.h"
 #include "editor/start_colors.h"
 #include "identity/identity.h"
+#include "mainwin/accessible_names.h"
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/panel_keys.h"
 #include "mainwin/slot_panel.h"
 #include "mainwin/vision_preview.h"
 #include "platform/colors.h"
@@ -125,6 +127,7 @@ void Form1::createCodeBoxes(QWidget* client)
         code->setText(QLatin1String(row.code));
         code->setKeyFilter(tinctor::filterCodeKey);
         platform::placeTwips(code, 120, top + 240, 855, 270);
+        label->setBuddy(code);
         txtCode[slot] = code;
 
         auto* swatch = new platform::Shape(client);
@@ -155,9 +158,12 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest->setFrameShape(QFrame::NoFrame);
     txt_TextTest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_TextTest->setFont(sampleFont());
+    // Tab moves on to the next control, as everywhere else in the window.
+    txt_TextTest->setTabChangesFocus(true);
     txt_TextTest->document()->setDocumentMargin(1);
     platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
     m_preview = new VisionPreview(frame, txt_TextTest, txt_LinkTest);
+    accessible::namePreview(*frame, *txt_LinkTest, *txt_TextTest);
 }
 
 void Form1::createPanels(QWidget* client)
@@ -168,6 +174,7 @@ void Form1::createPanels(QWidget* client)
     TabStrip1->addTab(QStringLiteral("Text"), QStringLiteral("Цвет Текста"));
     TabStrip1->addTab(QStringLiteral("Link"), QStringLiteral("Цвет Ссылки"));
     platform::placeTwips(TabStrip1, 2400, 0, 2415, 3975);
+    new PanelKeys(*this, *TabStrip1);
 
     Frame[1] = new SlotPanel(1, QStringLiteral("BackColor :"), client);
     platform::placeTwips(Frame[1], 2400, 360, 2295, 3495);
@@ -278,11 +285,13 @@ void Form1::showCodeState(int slot, CodeState state)
 void Form1::setComponentSwatch(int slot, Component c, Color color)
 {
     Frame[slot]->swatch(c)->setBackColor(toQColor(color));
+    accessible::nameComponentSwatch(*Frame[slot]->swatch(c), slot, c, color);
 }
 
 void Form1::setSlotSwatch(int slot, Color color)
 {
     slotSwatch[slot]->setBackColor(toQColor(color));
+    accessible::nameSlotSwatch(*slotSwatch[slot], slot, color);
     m_contrast->setSlotColor(slot, color);
 }
 

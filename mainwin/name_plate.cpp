@@ -1,5 +1,6 @@
 #include "mainwin/name_plate.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "platform/twips.h"
@@ -27,6 +28,8 @@ NamePlate::NamePlate(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frame2"));
     platform::placeTwips(this, 1440, 600, 975, 375);
+    // The maker's name tells a screen-reader user nothing about the colours.
+    platform::markAsDecoration(this);
 
     Label5 = new QLabel(QStringLiteral("Malvoy"), this);
     Label5->setObjectName(QStringLiteral("Label5"));

@@ -1,5 +1,6 @@
 #include "mainwin/slot_panel.h"
 
+#include "mainwin/accessible_names.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/shape.h"
@@ -70,4 +71,11 @@ SlotPanel::SlotPanel(int slot, const QString& caption, QWidget* parent) : QGroup
         platform::placeTwips(valueBox, column.left, 3120, 495, 270);
         m_valueBoxes[k] = valueBox;
     }
+    // The keyboard goes through the sliders left to right, then through
+    // their value boxes.
+    const std::array<QWidget*, 6> keyOrder = {m_sliders[0],    m_sliders[1],    m_sliders[2],
+                                              m_valueBoxes[0], m_valueBoxes[1], m_valueBoxes[2]};
+    for (std::size_t k = 1; k < keyOrder.size(); ++k)
+        QWidget::setTabOrder(keyOrder[k - 1], keyOrder[k]);
+    accessible::namePanel(*this, slot);
 }

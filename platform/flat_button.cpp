@@ -1,5 +1,7 @@
 #include "platform/flat_button.h"
 
+#include "platform/focus_frame.h"
+
 #include <QKeyEvent>
 
 namespace platform {
@@ -31,6 +33,12 @@ void FlatButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void FlatButton::paintEvent(QPaintEvent* event)
+{
+    QToolButton::paintEvent(event);
+    paintFocusFrame(*this);
 }
 
 } // namespace platform

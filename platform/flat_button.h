@@ -2,7 +2,8 @@
 
 // A flat button that reads like text until the pointer or the focus is on
 // it: a pointing hand over it, and Return or Enter press it as Space does,
-// so that it serves keyboard users as well as a link would.
+// so that it serves keyboard users as well as a link would. It shows the
+// keyboard focus with a clear frame.
 
 #include <QToolButton>
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

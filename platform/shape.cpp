@@ -1,5 +1,7 @@
 #include "platform/shape.h"
 
+#include "platform/accessibility.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -7,6 +9,8 @@ namespace platform {
 Shape::Shape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A swatch is a picture of its colour; its name says which colour.
+    setAccessibleRole(this, QAccessible::Graphic);
 }
 
 void Shape::setBackColor(const QColor& color)

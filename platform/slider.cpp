@@ -1,5 +1,7 @@
 #include "platform/slider.h"
 
+#include "platform/focus_frame.h"
+
 namespace platform {
 
 Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent)
@@ -14,6 +16,12 @@ Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientati
         m_userMovePending = false;
         Q_EMIT Scroll();
     });
+}
+
+void Slider::paintEvent(QPaintEvent* event)
+{
+    QSlider::paintEvent(event);
+    paintFocusFrame(*this);
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 // A slider that raises Scroll only when the user moves it (drag, click on
 // the groove, keys, wheel). Setting its value from code moves the thumb and
-// raises nothing.
+// raises nothing. It shows the keyboard focus with a clear frame.
 
 #include <QSlider>
 
@@ -16,6 +16,9 @@ public:
 
 Q_SIGNALS:
     void Scroll();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_userMovePending = false;
