@@ -46,8 +46,11 @@ double deltaEOk(Color a, Color b);
 // far below the smallest 8-bit step).
 bool inSrgbGamut(OkLch lch);
 
-// The largest chroma at this lightness and hue that stays inside sRGB: 0 at
-// L <= 0 and L >= 1.
+// How far chroma reaches out from the grey axis at this lightness and hue
+// before it first leaves sRGB: 0 at L <= 0 and L >= 1. Every chroma below it
+// is inside. (Next to pure blue a hair-thin spike of the gamut, less than
+// 1e-3 of linear light wide, lies beyond the first exit; it is left out, so
+// that blue itself sits a little past this edge.)
 double maxChromaInGamut(double L, double h);
 
 // The colour rounded to 8 bits, half up; a colour outside the gamut has its
