@@ -99,6 +99,13 @@ bool slotPasses(const PageColors& page, int slot, ReadableTarget target)
     return true;
 }
 
+bool pagePasses(const PageColors& page, ReadableTarget target)
+{
+    return std::ranges::all_of(kPageConstraints, [&](PageConstraint constraint) {
+        return constraintPasses(page, constraint, target);
+    });
+}
+
 PageConstraint tightestConstraint(const PageColors& page, int slot, ReadableTarget target)
 {
     const auto [first, second] = slotConstraints(slot);
