@@ -323,10 +323,12 @@ bool WalkSearch::noneReadableWithin(double low, double high, ReadableSide side) 
 
 bool WalkSearch::noneReadableBetween(const Probe& a, const Probe& b, ReadableSide side) const
 {
-    // Each component of the walk turns back at most twice over the whole
-    // walk, so over a short stride every component stays between its 8-bit
-    // values at the two ends, and every colour met between the colours made
-    // of their lower and of their upper values, luminance included.
+    // Where the walk keeps its chroma each linear component is a cubic in L
+    // and turns back at most twice; where the chroma is cut, one component
+    // sits on the gamut's bound and the others move smoothly. So over a
+    // short stride every component stays between its 8-bit values at the
+    // two ends, and every colour met lies between the colours made of the
+    // lower and of the upper values, its luminance too.
     if (std::abs(b.index - a.index) <= kLongestShortStride) {
         const auto corner = [&](const auto& pick) {
             return relativeLuminance(LinearRgb{linearOfBytes()[pick(a.color.r, b.color.r)],
