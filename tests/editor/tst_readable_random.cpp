@@ -21,7 +21,7 @@ void TestReadableRandom::agreesWithTheWalkOverEveryPoint()
 {
     std::mt19937 random(20201);
     int compared = 0;
-    while (compared < 100) {
+    while (compared < 250) {
         const PageColors page = {Color::fromPacked(random() & 0xFFFFFF),
                                  Color::fromPacked(random() & 0xFFFFFF),
                                  Color::fromPacked(random() & 0xFFFFFF)};
