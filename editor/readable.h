@@ -24,6 +24,8 @@ enum class ReadableTarget { AA, AAA };
 
 // The three pairs a page is judged by.
 enum class PageConstraint { TextBackground, LinkBackground, LinkText };
+inline constexpr std::array<PageConstraint, 3> kPageConstraints = {
+    PageConstraint::TextBackground, PageConstraint::LinkBackground, PageConstraint::LinkText};
 
 // AA: 4.5 for text and links on the background; AAA: 7; links against text
 // 3 at both.
@@ -62,9 +64,22 @@ bool constraintPasses(const PageColors& page, PageConstraint constraint, Readabl
 // Whether the slot meets every constraint it takes part in.
 bool slotPasses(const PageColors& page, int slot, ReadableTarget target);
 
+// Whether all three pairs of the page meet the target.
+bool pagePasses(const PageColors& page, ReadableTarget target);
+
 // The slot's constraint with the least margin (ratio / threshold; on a tie
 // the first of slotConstraints).
 PageConstraint tightestConstraint(const PageColors& page, int slot, ReadableTarget target);
+
+enum class ReadableSide { Darker, Lighter };
+
+// The walk's points lie kWalkStep apart in lightness, counted from the
+// current colour's; the last one is the end itself, 0 going darker, 1 going
+// lighter. The answers are those of this walk, point by point.
+inline constexpr double kWalkStep = 1e-5;
+int walkLength(double startL, ReadableSide side);
+// Point 1 .. walkLength of the walk; point 0 is the start.
+double walkLightness(double startL, ReadableSide side, int index);
 
 // The point of the lightness walk from `start` at lightness L: the start's
 // hue and chroma, the chroma cut to the gamut's edge where it does not fit;
@@ -87,10 +102,9 @@ struct ReadableAnswer {
     double ratio = 1;
 };
 
-enum class ReadableSide { Darker, Lighter };
-
 struct ReadableSuggestion {
-    // The current colour meets the target: no answer is offered.
+    // The current colour meets the target: no answer is offered, and neither
+    // side names a constraint.
     bool alreadyPasses = false;
     ReadableAnswer darker;
     ReadableAnswer lighter;
