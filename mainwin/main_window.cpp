@@ -3,10 +3,13 @@
 #include "editor/color_code.h"
 #include "editor/start_colors.h"
 #include "identity/identity.h"
+#include "mainwin/color_history.h"
 #include "mainwin/contrast_strip.h"
+#include "mainwin/edit_menu.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/slot_panel.h"
+#include "platform/balloon.h"
 #include "platform/colors.h"
 #include "platform/shape.h"
 #include "platform/slider.h"
@@ -82,6 +85,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     rows->addWidget(m_contrast);
     connectEditor();
     Form_Load();
+    m_history = new ColorHistory(*this, m_editor);
+    new EditMenu(*this, *m_history);
     centreOnScreen();
 }
 
@@ -222,6 +227,20 @@ int Form1::commandSlot() const
 void Form1::applySlotColor(int slot, Color color)
 {
     m_editor.setSlotColor(slot, color);
+    m_history->record(slot);
+}
+
+void Form1::showSlotMessage(int slot, const QString& message)
+{
+    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+        platform::showBalloon(txtCode[std::size_t(slot)], message);
+}
+
+Color Form1::slotColor(int slot) const
+{
+    return {static_cast<std::uint8_t>(sliderValue(slot, Component::R)),
+            static_cast<std::uint8_t>(sliderValue(slot, Component::G)),
+            static_cast<std::uint8_t>(sliderValue(slot, Component::B))};
 }
 
 void Form1::centreOnScreen()
