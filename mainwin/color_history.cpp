@@ -138,7 +138,8 @@ void ColorHistory::sliderStepped(int slot, const QObject* slider)
 void ColorHistory::record(int slot)
 {
     endRun();
-    push(slot, 0);
+    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+        push(slot, 0);
 }
 
 void ColorHistory::push(int slot, int run)

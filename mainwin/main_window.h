@@ -52,7 +52,7 @@ public:
     // shown for a few seconds in a balloon under the slot's code box.
     void showSlotMessage(int slot, const QString& message);
 
-    // The slot's colour, as its sliders stand.
+    // The colour of slot 1, 2 or 3, as its sliders stand.
     tinctor::Color slotColor(int slot) const;
     platform::TextBox* codeBox(int slot) const { return txtCode[std::size_t(slot)]; }
     SlotPanel* panel(int slot) const { return Frame[std::size_t(slot)]; }

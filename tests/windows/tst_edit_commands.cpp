@@ -335,6 +335,8 @@ void TestEditCommands::undoKeysWorkWhereverTheFocusIs()
 {
     QFETCH(QString, focus);
     ShownWindow s;
+    s.w.applySlotColor(0, {1, 2, 3}); // no slot: nothing to undo
+    QVERIFY(!s.action("mnuUndo")->isEnabled());
     s.w.applySlotColor(3, {1, 2, 3});
     QWidget* widget = s.focused(focus);
     const QString before =
