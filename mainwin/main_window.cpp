@@ -4,13 +4,16 @@
 #include "editor/start_colors.h"
 #include "identity/identity.h"
 #include "mainwin/accessible_names.h"
+#include "mainwin/color_history.h"
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
+#include "mainwin/edit_menu.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/panel_keys.h"
 #include "mainwin/slot_panel.h"
 #include "mainwin/vision_preview.h"
+#include "platform/balloon.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/shape.h"
@@ -88,6 +91,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     });
     connectEditor();
     Form_Load();
+    m_history = new ColorHistory(*this, m_editor);
+    new EditMenu(*this, *m_history);
     centreOnScreen();
 }
 
@@ -234,6 +239,20 @@ int Form1::commandSlot() const
 void Form1::applySlotColor(int slot, Color color)
 {
     m_editor.setSlotColor(slot, color);
+    m_history->record(slot);
+}
+
+void Form1::showSlotMessage(int slot, const QString& message)
+{
+    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+        platform::showBalloon(txtCode[std::size_t(slot)], message);
+}
+
+Color Form1::slotColor(int slot) const
+{
+    return {static_cast<std::uint8_t>(sliderValue(slot, Component::R)),
+            static_cast<std::uint8_t>(sliderValue(slot, Component::G)),
+            static_cast<std::uint8_t>(sliderValue(slot, Component::B))};
 }
 
 void Form1::centreOnScreen()

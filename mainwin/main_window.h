@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class ColorHistory;
 class ColorVisionMenu;
 class ContrastStrip;
 class Menus;
@@ -46,8 +47,18 @@ public:
     int commandSlot() const;
 
     // Gives a slot a colour by a command (a paste, a pick, a suggestion):
-    // the one door through which such changes come.
+    // the one door through which such changes come. Each is one step to
+    // undo.
     void applySlotColor(int slot, tinctor::Color color);
+
+    // A short message about a command on a slot, such as a refused paste,
+    // shown for a few seconds in a balloon under the slot's code box.
+    void showSlotMessage(int slot, const QString& message);
+
+    // The colour of slot 1, 2 or 3, as its sliders stand.
+    tinctor::Color slotColor(int slot) const;
+    platform::TextBox* codeBox(int slot) const { return txtCode[std::size_t(slot)]; }
+    SlotPanel* panel(int slot) const { return Frame[std::size_t(slot)]; }
 
     ContrastStrip* contrastStrip() const { return m_contrast; }
 
@@ -93,6 +104,7 @@ private:
     Menus* m_menus = nullptr;
     VisionPreview* m_preview = nullptr;
     ColorVisionMenu* m_vision = nullptr;
+    ColorHistory* m_history = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;

@@ -61,13 +61,16 @@ void TestMenus::menuBarCaptionsInOrder()
     Form1 w;
     const QList<QAction*> menus = w.menuBar()->actions();
     QCOMPARE(texts(menus),
-             QStringList({QStringLiteral("File"), QStringLiteral("&View"), QStringLiteral("Others")}));
-    QCOMPARE(texts(menus[0]->menu()->actions()), QStringList{QStringLiteral("Exit")});
-    QCOMPARE(texts(menus[1]->menu()->actions()), QStringList{QStringLiteral("Color &Vision")});
-    QCOMPARE(texts(menus[2]->menu()->actions()),
-             QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
-                          QStringLiteral("Заработать денег"), QStringLiteral("About")}));
-    for (const QAction* a : w.findChildren<QAction*>())
+             QStringList({QStringLiteral("File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                          QStringLiteral("Others")}));
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    const QList<QAction*> others = menus[3]->menu()->actions();
+    QCOMPARE(texts(file), QStringList{QStringLiteral("Exit")});
+    QCOMPARE(texts(menus[2]->menu()->actions()), QStringList{QStringLiteral("Color &Vision")});
+    QCOMPARE(texts(others), QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
+                                         QStringLiteral("Заработать денег"), QStringLiteral("About")}));
+    // The program's first menus have no shortcut keys; Edit has its own.
+    for (const QAction* a : file + others)
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
 }
 

@@ -113,6 +113,7 @@ public:
             {10, &RandomUser::clickOnSlider},    {8, &RandomUser::dragSlider},
             {4, &RandomUser::wheelOnSlider},     {7, &RandomUser::switchTab},
             {3, &RandomUser::openOrCloseWindow}, {2, &RandomUser::chooseVision},
+            {6, &RandomUser::editCommand},
         };
         int total = 0;
         for (const Weighted& w : kActions)
@@ -403,6 +404,48 @@ private:
         const QString name = QLatin1String(tinctor::visionName(vision));
         m_window.findChild<QAction*>(QStringLiteral("mnuVision") + name)->trigger();
         return {QStringLiteral("menu Color Vision > ") + name};
+    }
+
+    // Undo, redo or Paste Color, by the menu or by the keys in a code box;
+    // the pasted text is a colour or not.
+    Step editCommand()
+    {
+        static const QString kPasted[] = {
+            QStringLiteral("#ff8000"),
+            QStringLiteral("rgb(12, 34, 56)"),
+            QStringLiteral("hsl(200 50% 40%)"),
+            QStringLiteral("rebeccapurple"),
+            QStringLiteral(" 0f8;\n"),
+            QStringLiteral("#ff800080"),
+            QStringLiteral("transparent"),
+            QStringLiteral("rgb(12, 34"),
+            QStringLiteral("lab(50% 20 30)"),
+            QString(),
+            QStringLiteral("ф"),
+            QStringLiteral("hsl(1e999 5% 5%)"),
+        };
+        static const struct {
+            const char* action;
+            Key key;
+        } kCommands[] = {
+            {"mnuUndo", {Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier}},
+            {"mnuRedo", {Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier | Qt::ShiftModifier}},
+            {"mnuPasteColor", {Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier | Qt::ShiftModifier}},
+        };
+        const auto& command = oneOf(kCommands);
+        QString how = QLatin1String(command.action);
+        if (command.key.key == Qt::Key_V) {
+            const QString text = oneOf(kPasted);
+            QApplication::clipboard()->setText(text);
+            how += QStringLiteral(" \"") + printable(text) + QLatin1Char('"');
+        }
+        if (chance(50)) {
+            m_window.findChild<QAction*>(QLatin1String(command.action))->trigger();
+            return {QStringLiteral("menu ") + how};
+        }
+        const int slot = 1 + pick(3);
+        press(m_probe.codeBox(slot), command.key);
+        return {describe(command.key) + QStringLiteral(" for ") + how + inSlot(slot)};
     }
 
     Form1& m_window;

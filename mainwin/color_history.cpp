@@ -1,0 +1,166 @@
+#include "mainwin/color_history.h"
+
+#include "editor/slot_editor.h"
+#include "mainwin/main_window.h"
+#include "mainwin/slot_panel.h"
+#include "platform/slider.h"
+#include "platform/text_box.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QUndoCommand>
+
+using tinctor::Color;
+
+namespace {
+
+// Steps of one run of key presses or wheel turns share this id, so that
+// the stack offers each new one to the step before it.
+constexpr int kRunStepId = 1;
+
+QString slotColorName(int slot)
+{
+    switch (slot) {
+    case 1:
+        return QStringLiteral("Back Color");
+    case 2:
+        return QStringLiteral("Text Color");
+    default:
+        return QStringLiteral("Link Color");
+    }
+}
+
+// One finished change of one slot, from one colour to another. Its text
+// names the slot, so that the menu reads "Undo Link Color".
+class SlotColorStep : public QUndoCommand {
+public:
+    SlotColorStep(ColorHistory& history, int slot, Color before, Color after, int run)
+        : QUndoCommand(slotColorName(slot)), m_history(history), m_slot(slot), m_before(before),
+          m_after(after), m_run(run)
+    {}
+
+    int id() const override { return m_run ? kRunStepId : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SlotColorStep*>(other);
+        if (next->m_run != m_run || next->m_slot != m_slot)
+            return false;
+        m_after = next->m_after;
+        // A run that came back where it started leaves no step behind.
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+    void undo() override { m_history.restore(m_slot, m_before); }
+
+    void redo() override
+    {
+        // The stack redoes a step as it takes it; the slot is already there.
+        if (m_pushed)
+            m_history.restore(m_slot, m_after);
+        m_pushed = true;
+    }
+
+private:
+    ColorHistory& m_history;
+    int m_slot;
+    Color m_before;
+    Color m_after;
+    int m_run; // 0 for a step that never merges
+    bool m_pushed = false;
+};
+
+} // namespace
+
+ColorHistory::ColorHistory(Form1& window, tinctor::SlotEditor& editor)
+    : QObject(&window), m_window(window), m_editor(editor)
+{
+    m_stack.setUndoLimit(kStepLimit);
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        m_recorded[std::size_t(slot)] = window.slotColor(slot);
+        for (auto c : {tinctor::Component::R, tinctor::Component::G, tinctor::Component::B})
+            watch(slot, window.panel(slot)->slider(c));
+        platform::TextBox* box = window.codeBox(slot);
+        // A user's edit comes before the change it makes, which the editor
+        // handles first; the step is taken once the sliders have moved.
+        connect(box, &QLineEdit::textEdited, this, [this, slot] { m_editedSlot = slot; });
+        connect(box, &platform::TextBox::Change, this, [this, slot] {
+            if (m_editedSlot != slot)
+                return;
+            m_editedSlot = 0;
+            record(slot);
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, &ColorHistory::endRun);
+}
+
+void ColorHistory::watch(int slot, platform::Slider* slider)
+{
+    slider->setProperty("slot", slot);
+    slider->installEventFilter(this);
+    connect(slider, &platform::Slider::Scroll, this, [this, slot, slider] { sliderStepped(slot, slider); });
+}
+
+bool ColorHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Whatever the press does, a drag, a jump or a held page step, the
+        // slider's move is one step, taken at release.
+        endRun();
+        m_held = watched;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_held == watched) {
+            m_held = nullptr;
+            record(watched->property("slot").toInt());
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ColorHistory::sliderStepped(int slot, const QObject* slider)
+{
+    if (slider == m_held)
+        return;
+    if (slider != m_runSlider) {
+        endRun();
+        m_runSlider = slider;
+    }
+    push(slot, m_run);
+}
+
+void ColorHistory::record(int slot)
+{
+    endRun();
+    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+        push(slot, 0);
+}
+
+void ColorHistory::push(int slot, int run)
+{
+    const Color now = m_window.slotColor(slot);
+    Color& recorded = m_recorded[std::size_t(slot)];
+    if (now == recorded)
+        return;
+    m_stack.push(new SlotColorStep(*this, slot, recorded, now, run));
+    recorded = now;
+}
+
+void ColorHistory::restore(int slot, Color color)
+{
+    endRun();
+    m_editor.setSlotColor(slot, color);
+    m_recorded[std::size_t(slot)] = color;
+}
+
+void ColorHistory::endRun()
+{
+    m_runSlider = nullptr;
+    ++m_run;
+}

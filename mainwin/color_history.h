@@ -1,0 +1,70 @@
+#pragma once
+
+// The main window's undo history of colours: one step per finished change
+// of one slot. A slider drag counts from press to release, however far it
+// wanders; a run of key presses or wheel turns on one slider is one step as
+// long as nothing else happens in between and the focus stays; a code
+// counts once it is complete; a command (paste, pick, suggestion) counts
+// as it is applied. It watches the window's controls from outside and
+// changes nothing while the user works; undo and redo set a slot through
+// the editor, and are never recorded themselves.
+
+#include "editor/color.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <array>
+
+class Form1;
+
+namespace platform {
+class Slider;
+}
+
+namespace tinctor {
+class SlotEditor;
+}
+
+class ColorHistory : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts from the slots' present colours, with nothing to undo.
+    ColorHistory(Form1& window, tinctor::SlotEditor& editor);
+
+    QUndoStack& stack() { return m_stack; }
+
+    // A change of the slot is over: records it as one step, if the slot's
+    // colour now differs from the one last recorded.
+    void record(int slot);
+
+    // Sets a slot back or forward to a colour the history holds.
+    void restore(int slot, tinctor::Color color);
+
+    // How many steps the history keeps; older ones are forgotten.
+    static constexpr int kStepLimit = 1000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watch(int slot, platform::Slider* slider);
+    void sliderStepped(int slot, const QObject* slider);
+    void push(int slot, int run);
+    void endRun();
+
+    Form1& m_window;
+    tinctor::SlotEditor& m_editor;
+    QUndoStack m_stack;
+    // The colour of each slot as the newest step left it; indexed by slot.
+    std::array<tinctor::Color, 4> m_recorded{};
+    // The slider a mouse button is down on, whose move counts at release.
+    const QObject* m_held = nullptr;
+    // The slider whose run of key and wheel steps is still open, and the
+    // run's number, which steps of one run share.
+    const QObject* m_runSlider = nullptr;
+    int m_run = 0;
+    // The code box the user just edited, whose change follows.
+    int m_editedSlot = 0;
+};
