@@ -6,6 +6,7 @@
 #include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/screen_pick_command.h"
 #include "mainwin/slot_panel.h"
 #include "platform/colors.h"
 #include "platform/shape.h"
@@ -60,6 +61,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setFont(font);
 
     m_menus = new Menus(*this);
+    new ScreenPickCommand(*this);
     // The client area keeps its fixed size; the contrast strip adds a row
     // below it rather than taking room from it.
     auto* central = new QWidget(this);

@@ -1,0 +1,103 @@
+#include "mainwin/screen_pick_command.h"
+
+#include "mainwin/main_window.h"
+#include "mainwin/menus.h"
+#include "platform/portal_color_picker.h"
+#include "platform/screen_picker.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kMessageTime = 5000; // ms
+
+const QString kUnchanged = QStringLiteral(" The color is unchanged.");
+
+} // namespace
+
+ScreenPickCommand::ScreenPickCommand(Form1& window) : QObject(&window), m_window(window)
+{
+    QAction* item = window.menus().menu(Menus::Bar::Edit)->addAction(QStringLiteral("Pick from &Screen"));
+    item->setObjectName(QStringLiteral("mnuPickScreen"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(item, &QAction::triggered, this, &ScreenPickCommand::start);
+}
+
+ScreenPickCommand::~ScreenPickCommand() = default;
+
+bool ScreenPickCommand::usePortal()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) ==
+               0 ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void ScreenPickCommand::start()
+{
+    const int slot = m_window.commandSlot();
+    if (usePortal())
+        startPortal(slot);
+    else
+        startPickMode(slot);
+}
+
+void ScreenPickCommand::startPickMode(int slot)
+{
+    if (m_pickMode) // one at a time; it holds the keyboard anyway
+        return;
+    m_pickMode = platform::ScreenPicker::overScreenUnderPointer();
+    if (!m_pickMode) {
+        tell(slot, QStringLiteral("Cannot pick from the screen: it cannot be read.") + kUnchanged);
+        return;
+    }
+    connect(m_pickMode, &platform::ScreenPicker::picked, this,
+            [this, slot](QColor color) { apply(slot, color); });
+    connect(m_pickMode, &platform::ScreenPicker::cancelled, this,
+            [this, slot] { tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged); });
+    m_pickMode->start();
+}
+
+void ScreenPickCommand::startPortal(int slot)
+{
+    using Failure = platform::PortalColorPicker::Failure;
+    m_portal = std::make_unique<platform::PortalColorPicker>();
+    connect(m_portal.get(), &platform::PortalColorPicker::picked, this,
+            [this, slot](QColor color) { apply(slot, color); });
+    connect(m_portal.get(), &platform::PortalColorPicker::failed, this,
+            [this, slot](Failure why, const QString& detail) {
+                switch (why) {
+                case Failure::NoPortal:
+                    tell(slot,
+                         QStringLiteral("Cannot pick from the screen: the desktop offers no color picker.") +
+                             kUnchanged);
+                    break;
+                case Failure::Cancelled:
+                    tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged);
+                    break;
+                case Failure::Failed:
+                    tell(slot,
+                         QStringLiteral("The desktop could not pick a color: %1.").arg(detail) + kUnchanged);
+                    break;
+                }
+            });
+    m_portal->start(&m_window);
+}
+
+void ScreenPickCommand::apply(int slot, QColor color)
+{
+    m_window.applySlotColor(
+        slot, {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
+}
+
+// A passing note at the slot's code box.
+void ScreenPickCommand::tell(int slot, const QString& message)
+{
+    auto* box = m_window.findChild<QWidget*>(QStringLiteral("txtCode(%1)").arg(slot));
+    if (!box || !m_window.isVisible())
+        return;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box, {}, kMessageTime);
+}
