@@ -54,10 +54,16 @@ void ScreenPickCommand::startPickMode(int slot)
         tell(slot, QStringLiteral("Cannot pick from the screen: it cannot be read.") + kUnchanged);
         return;
     }
-    connect(m_pickMode, &platform::ScreenPicker::picked, this,
-            [this, slot](QColor color) { apply(slot, color); });
-    connect(m_pickMode, &platform::ScreenPicker::cancelled, this,
-            [this, slot] { tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged); });
+    m_pickMode->setWindowTitle(QStringLiteral("Pick from Screen"));
+    // The main window takes the keyboard back once the pick mode has gone.
+    connect(m_pickMode, &platform::ScreenPicker::picked, this, [this, slot](QColor color) {
+        m_window.activateWindow();
+        apply(slot, color);
+    });
+    connect(m_pickMode, &platform::ScreenPicker::cancelled, this, [this, slot] {
+        m_window.activateWindow();
+        tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged);
+    });
     m_pickMode->start();
 }
 
