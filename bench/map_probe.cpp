@@ -1,8 +1,10 @@
 // Starts one program on the X display and measures it for bench/startup.sh:
 // the time from exec until its first top-level window is mapped, its
 // resident memory a second after exec, and the CPU it uses over the idle
-// seconds after that; then ends it. It prints one line:
+// seconds after that, then again with its window unmapped; then ends it.
+// It prints one line:
 //   map_ms=83.4 map_cpu_ms=30.2 rss_kb=51234 cpu_ticks=2 cpu_pct=0.020 run_pct=0.0213
+//   unmapped_cpu_pct=0.000 unmapped_run_pct=0.0011
 // map_cpu_ms is the CPU time the program took to get there, which a busy
 // machine does not stretch as it does map_ms. cpu_pct comes from
 // utime+stime in /proc/PID/stat, in whole clock ticks; run_pct and
@@ -176,6 +178,33 @@ std::optional<xcb_window_t> waitForMap(xcb_connection_t* x, pid_t pid, Clock::ti
     }
 }
 
+struct IdleUse {
+    long ticks = 0;
+    double cpuPct = 0; // from the tick counts
+    double runPct = 0; // from the scheduler's run times; -1 where unknown
+};
+
+// What the program uses while nothing happens to it for that long; nothing
+// when it ended meanwhile.
+std::optional<IdleUse> idleUse(pid_t pid, int seconds)
+{
+    const long ticksBefore = cpuTicks(pid);
+    const long long nsBefore = runNanoseconds(pid);
+    const auto start = Clock::now();
+    std::this_thread::sleep_until(start + std::chrono::seconds(seconds));
+    const long ticksAfter = cpuTicks(pid);
+    const long long nsAfter = runNanoseconds(pid);
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    if (ticksBefore < 0 || ticksAfter < 0)
+        return std::nullopt;
+    IdleUse use;
+    use.ticks = ticksAfter - ticksBefore;
+    use.cpuPct = 100.0 * static_cast<double>(use.ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+    use.runPct =
+        nsBefore < 0 || nsAfter < 0 ? -1.0 : 100.0 * static_cast<double>(nsAfter - nsBefore) / 1e9 / elapsed;
+    return use;
+}
+
 void endProgram(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -235,30 +264,26 @@ int main(int argc, char** argv)
     selectRootMaps(x, root, false);
     std::free(xcb_request_check(
         x, xcb_set_input_focus_checked(x, XCB_INPUT_FOCUS_POINTER_ROOT, *window, XCB_CURRENT_TIME)));
-    xcb_disconnect(x);
 
     std::this_thread::sleep_until(std::max(mapped, started + options.rssAfter));
     const long rss = residentKb(pid);
+    const auto shown = idleUse(pid, options.idleSeconds);
 
-    const long ticksBefore = cpuTicks(pid);
-    const long long nsBefore = runNanoseconds(pid);
-    const auto idleStart = Clock::now();
-    std::this_thread::sleep_until(idleStart + std::chrono::seconds(options.idleSeconds));
-    const long ticksAfter = cpuTicks(pid);
-    const long long nsAfter = runNanoseconds(pid);
-    const double idleSeconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
+    // A window manager would unmap a minimised window; Xvfb has none, so
+    // the probe unmaps it itself, gives the program a moment to notice,
+    // and measures again.
+    std::free(xcb_request_check(x, xcb_unmap_window_checked(x, *window)));
+    xcb_disconnect(x);
+    std::this_thread::sleep_for(milliseconds(500));
+    const auto unmapped = idleUse(pid, options.idleSeconds);
     endProgram(pid);
 
-    if (rss < 0 || ticksBefore < 0 || ticksAfter < 0)
+    if (rss < 0 || !shown || !unmapped)
         fail(std::string(options.command[0]) + " ended while it was measured");
     const double mapMs = std::chrono::duration<double, std::milli>(mapped - started).count();
-    const long ticks = ticksAfter - ticksBefore;
-    const double cpuPct =
-        100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds;
-    const double runPct = nsBefore < 0 || nsAfter < 0
-                              ? -1.0
-                              : 100.0 * static_cast<double>(nsAfter - nsBefore) / 1e9 / idleSeconds;
-    std::printf("map_ms=%.1f map_cpu_ms=%.1f rss_kb=%ld cpu_ticks=%ld cpu_pct=%.3f run_pct=%.4f\n", mapMs,
-                static_cast<double>(nsToMap) / 1e6, rss, ticks, cpuPct, runPct);
+    std::printf("map_ms=%.1f map_cpu_ms=%.1f rss_kb=%ld cpu_ticks=%ld cpu_pct=%.3f run_pct=%.4f "
+                "unmapped_cpu_pct=%.3f unmapped_run_pct=%.4f\n",
+                mapMs, static_cast<double>(nsToMap) / 1e6, rss, shown->ticks, shown->cpuPct, shown->runPct,
+                unmapped->cpuPct, unmapped->runPct);
     return 0;
 }

@@ -8,6 +8,8 @@
 #   idle CPU        utime+stime over the next idle seconds (name-plate sweep
 #                   and text cursor running), as % of one core; "exact" is
 #                   the same from the scheduler's nanosecond run times
+#   idle CPU unmapped the same again after the probe has unmapped the window,
+#                   as a window manager does with a minimised one
 # and prints the medians and the ratios Tinctor / empty. A benchmark, not a
 # test: it passes no judgement, it only reports.
 #
@@ -102,3 +104,5 @@ report "  CPU until mapped (ms)" map_cpu_ms 1 "" ratio
 report "resident memory (MiB)" rss_kb 1024 "ratio <= 1.15" ratio
 report "idle CPU (% of a core)" cpu_pct 1 "Tinctor <= 0.15"
 report "idle CPU, exact (%)" run_pct 1 "Tinctor <= 0.15"
+report "idle CPU unmapped (%)" unmapped_cpu_pct 1 ""
+report "  unmapped, exact (%)" unmapped_run_pct 1 ""

@@ -2,6 +2,8 @@
 
 #include "identity/identity.h"
 #include "platform/click_label.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/open_link.h"
 #include "platform/twips.h"
 
@@ -23,20 +25,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-QFont makeFont(const char* family, double points)
-{
-    QFont f{QLatin1String(family)};
-    f.setPointSizeF(points);
-    return f;
-}
-
 } // namespace
 
 frmAbout::frmAbout(const QIcon& mainIcon)
@@ -47,8 +35,8 @@ frmAbout::frmAbout(const QIcon& mainIcon)
 
     lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Application Title"),
                          platform::twipsRect(1050, 240, 3885, 480));
-    setTextColor(lblTitle, QColor(0, 0, 255));
-    lblTitle->setFont(makeFont("Times New Roman", 12));
+    platform::setPaletteColor(lblTitle, QPalette::WindowText, QColor(0, 0, 255));
+    lblTitle->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 12));
 
     lblVersion =
         makeLabel(this, "lblVersion", QStringLiteral("Version"), platform::twipsRect(1050, 780, 3885, 225));
@@ -56,13 +44,13 @@ frmAbout::frmAbout(const QIcon& mainIcon)
     lblDescription = makeLabel(this, "lblDescription", QString(), platform::twipsRect(330, 960, 5085, 1170));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColor(lblDescription, QColor(64, 64, 64));
-    lblDescription->setFont(makeFont("Times New Roman Cyr", 8.25));
+    platform::setPaletteColor(lblDescription, QPalette::WindowText, QColor(64, 64, 64));
+    lblDescription->setFont(platform::makeFont(QStringLiteral("Times New Roman Cyr"), 8.25));
 
     QLabel* credit = makeLabel(this, "Label3", QStringLiteral("Production: Ziruri Zezaz"),
                                platform::twipsRect(960, 1800, 3975, 255));
     credit->setAlignment(Qt::AlignCenter);
-    credit->setFont(makeFont("Tahoma", 9.75));
+    credit->setFont(platform::makeFont(QStringLiteral("Tahoma"), 9.75));
 
     struct Link {
         QString caption;
@@ -83,17 +71,16 @@ frmAbout::frmAbout(const QIcon& mainIcon)
         label->setAlignment(Qt::AlignCenter);
         label->setToolTip(links[k].toolTip);
         label->setCursor(QCursor(QPixmap(QLatin1String(links[k].cursor)), 0, 0));
-        setTextColor(label, QColor(0, 0, 255));
+        platform::setPaletteColor(label, QPalette::WindowText, QColor(0, 0, 255));
         connect(label, &platform::ClickLabel::Click, this, [this, k] { Label1_Click(k); });
     }
 
     auto* separator = new QWidget(this);
     separator->setObjectName(QStringLiteral("Line1(0)"));
-    separator->setGeometry(platform::twips(105), platform::twips(2760), platform::twips(5654 - 105), 2);
+    separator->setGeometry(platform::toPixels(105), platform::toPixels(2760), platform::toPixels(5654 - 105),
+                           2);
     separator->setAutoFillBackground(true);
-    QPalette white = separator->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    separator->setPalette(white);
+    platform::setPaletteColor(separator, QPalette::Window, Qt::white);
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -64,6 +64,11 @@ ContrastLevel contrastLevel(double ratio)
     return ContrastLevel::Fail;
 }
 
+bool readableAsBodyText(double ratio)
+{
+    return contrastLevel(ratio) >= ContrastLevel::AA;
+}
+
 bool linkStandsOutFromText(double ratio)
 {
     return ratio >= kLinkTextRatio;

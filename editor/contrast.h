@@ -31,6 +31,8 @@ double contrastRatio(Color a, Color b);
 
 // Judged on the ratio itself, never on its shortened display.
 ContrastLevel contrastLevel(double ratio);
+// Body text and links are text of normal size: they need AA or better.
+bool readableAsBodyText(double ratio);
 bool linkStandsOutFromText(double ratio);
 
 // The ratio cut, not rounded, to two decimals: "3.99:1" for 3.998, so that

@@ -37,28 +37,35 @@ QString levelName(tinctor::ContrastLevel level)
     return QStringLiteral("fail");
 }
 
+// "4.5:1" for the threshold 4.5.
+QString threshold(double ratio)
+{
+    return QString::number(ratio) % QStringLiteral(":1");
+}
+
 QString levelMeaning(tinctor::ContrastLevel level)
 {
+    const QString aaa = threshold(tinctor::kAAARatio);
+    const QString aa = threshold(tinctor::kAARatio);
+    const QString large = threshold(tinctor::kAALargeRatio);
     switch (level) {
     case tinctor::ContrastLevel::AAA:
-        return QStringLiteral("which meets AAA (7:1) for text of any size");
+        return QStringLiteral("which meets AAA (%1) for text of any size").arg(aaa);
     case tinctor::ContrastLevel::AA:
-        return QStringLiteral("which meets AA (4.5:1) for text of any size, but not AAA (7:1)");
+        return QStringLiteral("which meets AA (%1) for text of any size, but not AAA (%2)").arg(aa, aaa);
     case tinctor::ContrastLevel::AALarge:
-        return QStringLiteral("which meets AA only for large text (3:1); normal text needs 4.5:1");
+        return QStringLiteral("which meets AA only for large text (%1); normal text needs %2").arg(large, aa);
     case tinctor::ContrastLevel::Fail:
         break;
     }
-    return QStringLiteral("which meets no level; even large text needs 3:1");
+    return QStringLiteral("which meets no level; even large text needs %1").arg(large);
 }
 
-// Body text and links are normal-size text, so they pass at AA and above.
 QString onBackgroundText(const QString& name, double ratio)
 {
-    const tinctor::ContrastLevel level = tinctor::contrastLevel(ratio);
-    const QString mark = level >= tinctor::ContrastLevel::AA ? kPass : kFail;
+    const QString mark = tinctor::readableAsBodyText(ratio) ? kPass : kFail;
     return mark % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) % QLatin1Char(' ') %
-           levelName(level);
+           levelName(tinctor::contrastLevel(ratio));
 }
 
 QString onBackgroundMeaning(const QString& against, double ratio)
@@ -77,9 +84,9 @@ QString linkAgainstTextMeaning(double ratio)
 {
     return QStringLiteral("Links against the text around them: ") % ratioText(ratio) %
            (tinctor::linkStandsOutFromText(ratio)
-                ? QStringLiteral(", enough (3:1 or more) to tell a link without underline from the text.")
-                : QStringLiteral(
-                      ", under the 3:1 a link without underline needs to stand out from the text."));
+                ? QStringLiteral(", enough (%1 or more) to tell a link without underline from the text.")
+                : QStringLiteral(", under the %1 a link without underline needs to stand out from the text."))
+               .arg(threshold(tinctor::kLinkTextRatio));
 }
 
 constexpr std::array<const char*, 3> kReadoutNames = {"contrastText", "contrastLink", "contrastLinkText"};

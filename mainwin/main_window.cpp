@@ -9,6 +9,7 @@
 #include "mainwin/screen_pick_command.h"
 #include "mainwin/slot_panel.h"
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/shape.h"
 #include "platform/slider.h"
 #include "platform/tab_strip.h"
@@ -38,9 +39,7 @@ QColor toQColor(Color color)
 
 QFont sampleFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    return font;
+    return platform::makeFont(QStringLiteral("Arial"), 9.75);
 }
 
 const QString kSampleText = QStringLiteral("Это образец текста на фоне страницы.\n"
@@ -56,9 +55,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(QIcon(QStringLiteral(":/tinctor/tinctor.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     m_menus = new Menus(*this);
     new ScreenPickCommand(*this);
@@ -70,7 +67,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     rows->setSpacing(0);
     auto* client = new QWidget(central);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twips(4725), platform::twips(3885));
+    client->setFixedSize(platform::toPixels(4725), platform::toPixels(3885));
     rows->addWidget(client);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -73,8 +73,12 @@ QMenu* Menus::menu(Bar which)
         if (m_menus[later])
             before = m_menus[later]->menuAction();
     }
-    auto* created = new QMenu(QString::fromUtf8(kMenuTitles[index].title), m_window.menuBar());
+    const QString title = QString::fromUtf8(kMenuTitles[index].title);
+    auto* created = new QMenu(title, m_window.menuBar());
     created->setObjectName(QLatin1String(kMenuTitles[index].name));
+    // The open menu's window carries its caption, so that a test driving
+    // the real program can tell which menu it has open.
+    created->setWindowTitle(QString(title).remove(QLatin1Char('&')));
     m_window.menuBar()->insertMenu(before, created);
     m_menus[index] = created;
     return created;

@@ -1,10 +1,13 @@
 #include "mainwin/name_plate.h"
 
+#include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -29,9 +32,7 @@ NamePlate::NamePlate(QWidget* parent) : QWidget(parent)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setWordWrap(true);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    Label5->setFont(font);
+    Label5->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 14.25));
     Label5->setBackgroundRole(QPalette::Button);
     Label5->setForegroundRole(QPalette::ButtonText);
     Label5->setAutoFillBackground(true);
@@ -68,4 +69,49 @@ void NamePlate::Timer2_Timer()
     Line1->show();
     enable(Timer1);
     Timer2->stop();
+}
+
+void NamePlate::showEvent(QShowEvent* event)
+{
+    // The native window exists from the first show on: from then on its
+    // exposure says whether anyone can see the sweep.
+    if (!m_watching && window()->windowHandle()) {
+        window()->windowHandle()->installEventFilter(this);
+        window()->installEventFilter(this);
+        m_watching = true;
+    }
+    QWidget::showEvent(event);
+}
+
+bool NamePlate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+        if (window()->windowHandle()->isExposed())
+            resume();
+        else
+            pause();
+    } else if (event->type() == QEvent::Hide && watched == window()) {
+        pause();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NamePlate::pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    Timer1->stop();
+    Timer2->stop();
+    Line1->hide();
+    Line1->setX1(0);
+    Line1->setX2(0);
+}
+
+void NamePlate::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    Timer2->start();
 }

@@ -3,6 +3,9 @@
 // The maker's name on the main window, Frame2, with a thick bar that sweeps
 // across it from left to right, rests hidden for five seconds and sweeps
 // again. A decoration: it touches nothing but its own line and timers.
+// While its window is not on the screen (minimised, hidden, unmapped) both
+// timers stand still, so that a Tinctor nobody sees uses no processor; shown
+// again, it rests once and then sweeps as before.
 
 #include <QWidget>
 
@@ -28,9 +31,18 @@ public:
     QTimer* stepTimer() const { return Timer1; }
     QTimer* restTimer() const { return Timer2; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void pause();
+    void resume();
+
     QLabel* Label5;
     platform::MergeLine* Line1;
     QTimer* Timer1;
     QTimer* Timer2;
+    bool m_paused = false;
+    bool m_watching = false;
 };

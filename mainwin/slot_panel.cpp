@@ -1,5 +1,7 @@
 #include "mainwin/slot_panel.h"
 
+#include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/shape.h"
 #include "platform/slider.h"
 #include "platform/twips.h"
@@ -27,13 +29,8 @@ QLabel* makeHeading(const Column& column, QWidget* parent)
     auto* heading = new QLabel(QLatin1String(column.name), parent);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    heading->setFont(font);
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, column.headingColor);
-    heading->setPalette(palette);
+    heading->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 11.25, true));
+    platform::setPaletteColor(heading, QPalette::WindowText, column.headingColor);
     platform::placeTwips(heading, column.left + 120, 240, 255, 255);
     return heading;
 }

@@ -1,24 +1,28 @@
 #pragma once
 
-// BackColor and ForeColor of a text box: its palette's base and text roles.
+// Colours of a widget through its palette: BackColor and ForeColor of a
+// text box are its base and text roles.
 
 #include <QColor>
 #include <QWidget>
 
 namespace platform {
 
-inline void setBackColor(QWidget* widget, const QColor& color)
+inline void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, color);
+    palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+inline void setBackColor(QWidget* widget, const QColor& color)
+{
+    setPaletteColor(widget, QPalette::Base, color);
 }
 
 inline void setForeColor(QWidget* widget, const QColor& color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
+    setPaletteColor(widget, QPalette::Text, color);
 }
 
 } // namespace platform

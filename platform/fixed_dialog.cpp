@@ -1,5 +1,6 @@
 #include "platform/fixed_dialog.h"
 
+#include "platform/taskbar.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -10,7 +11,17 @@ FixedDialog::FixedDialog(const QString& name, const QString& caption, int widthT
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setFixedSize(twips(widthTwips), twips(heightTwips));
+    setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
+}
+
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    // Called before the window is mapped, as the taskbar state must be.
+    if (!m_shown) {
+        keepOutOfTaskbar(this);
+        m_shown = true;
+    }
+    QDialog::showEvent(event);
 }
 
 } // namespace platform

@@ -2,7 +2,8 @@
 
 // A top-level window with a fixed dialog border: a title and a close box,
 // no minimise or maximise button, no owner, a fixed client size in twips.
-// Closing it deletes it, so that showing it again makes it afresh.
+// Closing it deletes it, so that showing it again makes it afresh. It stays
+// out of the taskbar where the desktop allows.
 
 #include <QDialog>
 
@@ -13,6 +14,12 @@ class FixedDialog : public QDialog {
 
 public:
     FixedDialog(const QString& name, const QString& caption, int widthTwips, int heightTwips);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_shown = false;
 };
 
 } // namespace platform

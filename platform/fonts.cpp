@@ -5,6 +5,14 @@
 
 namespace platform {
 
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 void installFontSubstitutes()
 {
     // Liberation fonts share the widths of the families they stand in for;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
+
 namespace platform {
+
+// A font of the family and size (in points) a window asks for.
+QFont makeFont(const QString& family, double points, bool bold = false);
 
 // Maps the font families the windows ask for onto metric-compatible ones
 // where the machine lacks them, so that captions fit their fixed places.

@@ -3,7 +3,8 @@
 // Hands a web or mailto: address to the desktop's opener (the browser, the
 // mail program). The address travels as one argument, never through a
 // shell. Nothing waits for the opener and nothing fails: when nothing can
-// open the address the program says so in one line and goes on.
+// open the address the program says so in one line, under the name the
+// application gave itself, and goes on.
 
 #include <QString>
 #include <QUrl>

@@ -12,14 +12,15 @@ namespace platform {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int twips(double t)
+// A length in twips as whole logical pixels.
+inline int toPixels(double t)
 {
     return qRound(t / kTwipsPerPixel);
 }
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 inline void placeTwips(QWidget* widget, int left, int top, int width, int height)
@@ -29,7 +30,7 @@ inline void placeTwips(QWidget* widget, int left, int top, int width, int height
 
 inline void moveTwips(QWidget* widget, int left, int top)
 {
-    widget->move(twips(left), twips(top));
+    widget->move(toPixels(left), toPixels(top));
 }
 
 } // namespace platform

@@ -5,6 +5,9 @@ set -euo pipefail
 
 program=$(realpath "$1")
 work=$(mktemp -d)
+# Kept after a failure, one per test, so that tests run side by side do not
+# overwrite each other's.
+failure_shot=${TMPDIR:-/tmp}/tinctor-e2e-$(basename "$0" .sh)-fail.png
 xvfb_pid=""
 app_pid=""
 
@@ -41,6 +44,28 @@ start_program() {
     xdotool windowfocus --sync "$window"
 }
 
+# Where the main window lays out the controls the tests look at: left, top,
+# width and height in twips within the client area (15 twips a pixel), with
+# the slider panel shown where every panel shows, at (2400, 360).
+declare -A places=(
+    [txtCode(1)]="120 240 855 270" [txtCode(2)]="120 840 855 270" [txtCode(3)]="120 1440 855 270"
+    [sp_bg]="1080 240 255 255" [sp_Text]="1080 840 255 255" [sp_Link]="1080 1440 255 255"
+    [sl_R]="2520 840 480 2175" [sl_G]="3240 840 480 2175" [sl_B]="3960 840 480 2175"
+    [sp_R]="2640 3120 255 255" [sp_G]="3360 3120 255 255" [sp_B]="4080 3120 255 255"
+)
+
+# point_of NAME [top]: the centre of a control in client pixels, as "X Y";
+# with "top", a point 4 pixels below its top edge, centred across.
+point_of() {
+    local left top width height
+    read -r left top width height <<<"${places[$1]:?no place for $1}"
+    if [ "${2:-}" = top ]; then
+        echo $(((left + width / 2) / 15)) $((top / 15 + 4))
+    else
+        echo $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+    fi
+}
+
 # The window's client area (the layout, 315 x 259 logical pixels) lies
 # between the menu bar and the 22-pixel contrast strip at the bottom.
 client_origin() {
@@ -71,26 +96,38 @@ visible_windows() {
     xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort
 }
 
-# choose_menu_item MENU_X DOWNS: clicks the menu title at MENU_X pixels
-# from the window's left edge, waits for its menu to show, picks the item
-# DOWNS rows down with the keyboard, and waits for the menu to go. Without
-# a window manager the first click after a menu has closed can be lost, so
-# it clicks again while no menu shows.
+# choose_menu_item TITLE DOWNS: opens the menu bar's first menu with a
+# click at its left end, walks right with the keyboard until the open menu
+# is the one captioned TITLE (each menu's window carries its caption), picks
+# its DOWNS-th item, and waits for the menu to go. Without a window
+# manager the first click after a menu has closed can be lost, so it clicks
+# again while no menu shows.
 choose_menu_item() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     local before menu="" tries=0
     before=$(visible_windows)
     until [ -n "$menu" ]; do
-        [ $tries -ge 20 ] && fail "the menu at $1 did not open"
-        [ $((tries % 5)) -eq 0 ] && xdotool mousemove --sync $((X + $1)) $((Y + 10)) click 1
+        [ $tries -ge 20 ] && fail "the menu bar did not open"
+        [ $((tries % 5)) -eq 0 ] && xdotool mousemove --sync $((X + 8)) $((Y + 10)) click 1
         tries=$((tries + 1))
         sleep 0.2
         menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
     done
-    for ((row = 0; row < $2; ++row)); do xdotool key Down; done
+    # A menu opened by the keyboard starts on its first item, one opened by
+    # a click on none: one step right and back opens this one by keyboard.
+    xdotool key Right sleep 0.2 key Left
+    tries=0
+    until [ "$(xdotool getwindowname "$menu" 2>/dev/null)" = "$1" ]; do
+        [ $tries -ge 30 ] && fail "no menu $1 in the menu bar"
+        [ $((tries % 3)) -eq 0 ] && xdotool key Right
+        tries=$((tries + 1))
+        sleep 0.1
+        menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    done
+    for ((row = 1; row < $2; ++row)); do xdotool key Down; done
     xdotool key Return
     while visible_windows | grep -qx "$menu"; do
-        [ $tries -ge 40 ] && fail "the menu at $1 did not close"
+        [ $tries -ge 60 ] && fail "the menu $1 did not close"
         tries=$((tries + 1))
         sleep 0.1
     done
@@ -103,13 +140,28 @@ pixel_at() {
     convert "$work/shot.png" -format "%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.r)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.g)],%[fx:int(255*p{$((client_x + $1)),$((client_y + $2))}.b)]" info:
 }
 
+# click_on NAME [top]: a left click on a control (see point_of).
+click_on() {
+    # shellcheck disable=SC2046
+    click_at $(point_of "$@")
+}
+
+# expect_color NAME R,G,B WHAT: waits for a control's centre to show the colour.
+expect_color() {
+    # shellcheck disable=SC2046
+    expect_pixel $(point_of "$1") "$2" "$3"
+}
+
 # expect_pixel X Y R,G,B WHAT: waits up to 10 s for the colour to show.
 expect_pixel() {
     local seen deadline=$((SECONDS + 10))
     while :; do
         seen=$(pixel_at "$1" "$2")
         [ "$seen" = "$3" ] && return 0
-        [ $SECONDS -ge $deadline ] && { cp "$work/shot.png" /tmp/e2e-fail.png; fail "$4: expected $3 at ($1, $2), saw $seen"; }
+        [ $SECONDS -ge $deadline ] && {
+            cp "$work/shot.png" "$failure_shot"
+            fail "$4: expected $3 at ($1, $2), saw $seen (screenshot: $failure_shot)"
+        }
         sleep 0.2
     done
 }

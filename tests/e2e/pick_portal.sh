@@ -46,31 +46,31 @@ expect_message() {
     done
 }
 
-click_at 36 65                      # the Text code box
+click_on "txtCode(2)"
 xdotool key ctrl+shift+p
-click_at 36 25                      # the Back code box, while the portal picks
+click_on "txtCode(1)" # while the portal picks
 wait_for_answer 1.0,0.5,0.0
-expect_pixel 80 64 "255,128,0" "text swatch after the portal's pick"
-expect_pixel 80 24 "255,255,255" "background swatch, chosen while the portal picked"
+expect_color sp_Text "255,128,0" "text swatch after the portal's pick"
+expect_color sp_bg "255,255,255" "background swatch, chosen while the portal picked"
 grep -q '^call .* parent=x11:[0-9a-f]\+$' "$work/portal.log" || fail "the request named no parent window"
 
 expect_no_message
 xdotool key ctrl+shift+p
 wait_for_answer cancel
 expect_message "a cancelled pick"
-expect_pixel 80 24 "255,255,255" "background swatch after a cancelled pick"
+expect_color sp_bg "255,255,255" "background swatch after a cancelled pick"
 
-click_at 36 65
+click_on "txtCode(2)"
 xdotool key ctrl+shift+p
 wait_for_answer fail
-expect_pixel 80 64 "255,128,0" "text swatch after a failed pick"
+expect_color sp_Text "255,128,0" "text swatch after a failed pick"
 
 kill "$portal_pid"
 wait "$portal_pid" 2>/dev/null || true
 portal_pid=""
-click_at 36 25
+click_on "txtCode(1)"
 expect_no_message
 xdotool key ctrl+shift+p
 expect_message "a pick with no portal"
-expect_pixel 80 24 "255,255,255" "background swatch with no portal"
+expect_color sp_bg "255,255,255" "background swatch with no portal"
 echo "PASS: pick through the portal"

@@ -27,21 +27,21 @@ pick_mode() {
     xdotool windowfocus --sync "$window"
 }
 
-expect_pixel 80 24 "255,255,255" "background swatch at start"
-link_before=$(pixel_at 80 104)
+expect_color sp_bg "255,255,255" "background swatch at start"
+link_before=$(pixel_at $(point_of sp_Link))
 
-click_at 36 65 # the Text code box: its slot is the one picked for
+click_on "txtCode(2)" # its slot is the one picked for
 pick_mode mousemove --sync 70 100 sleep 0.1 mousemove --sync 71 100 sleep 0.1 click 1
-expect_pixel 80 64 "60,141,47" "text swatch after a click on the coloured window"
-expect_pixel 80 24 "255,255,255" "background swatch after picking for the text"
+expect_color sp_Text "60,141,47" "text swatch after a click on the coloured window"
+expect_color sp_bg "255,255,255" "background swatch after picking for the text"
 
-click_at 36 25 # the Back code box
+click_on "txtCode(1)"
 pick_mode mousemove --sync 99 100 sleep 0.1 key Right sleep 0.1 key Return
-expect_pixel 80 24 "208,31,122" "background swatch after one step right onto the line"
+expect_color sp_bg "208,31,122" "background swatch after one step right onto the line"
 
-click_at 36 105 # the Link code box
+click_on "txtCode(3)"
 pick_mode mousemove --sync 70 100 sleep 0.1 key Escape
 sleep 0.5
-expect_pixel 80 104 "$link_before" "link swatch after Esc"
-expect_pixel 80 64 "60,141,47" "text swatch after Esc"
+expect_color sp_Link "$link_before" "link swatch after Esc"
+expect_color sp_Text "60,141,47" "text swatch after Esc"
 echo "PASS: pick on X11"

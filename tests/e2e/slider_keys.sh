@@ -5,10 +5,10 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_program
-expect_pixel 184 216 "255,0,0" "red component swatch at start"
+expect_color sp_R "255,0,0" "red component swatch at start"
 
-click_at 184 60                       # the thumb of sl_R(1), near the top
+click_on sl_R top                     # the thumb of sl_R(1), at the top at 255
 xdotool key Home
-expect_pixel 184 216 "0,0,0" "red component swatch at 0"
-expect_pixel 80 24 "0,255,255" "background swatch without red"
+expect_color sp_R "0,0,0" "red component swatch at 0"
+expect_color sp_bg "0,255,255" "background swatch without red"
 echo "PASS: slider keys"

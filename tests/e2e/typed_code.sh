@@ -5,11 +5,11 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program
 [ "$(xdotool getwindowname "$window")" = "Tinctor" ] || fail "window title"
-expect_pixel 80 64 "0,0,0" "text swatch at start"
+expect_color sp_Text "0,0,0" "text swatch at start"
 
-click_at 36 65                        # the Text code box
+click_on "txtCode(2)"
 xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 30 "ff8000"
-expect_pixel 80 64 "255,128,0" "text swatch after typing ff8000"
-expect_pixel 80 24 "255,255,255" "background swatch untouched"
+expect_color sp_Text "255,128,0" "text swatch after typing ff8000"
+expect_color sp_bg "255,255,255" "background swatch untouched"
 echo "PASS: typed code"

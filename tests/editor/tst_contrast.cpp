@@ -133,6 +133,7 @@ void TestContrast::ratioAndLevel()
     QVERIFY2(std::abs(actual - ratio) < 1e-4, QByteArray::number(actual, 'g', 17).constData());
     QCOMPARE(QString::fromStdString(tinctor::ratioText(actual)), text);
     QCOMPARE(contrastLevel(actual), level);
+    QCOMPARE(readableAsBodyText(actual), level >= ContrastLevel::AA);
     QCOMPARE(linkStandsOutFromText(actual), linkStandsOut);
 }
 

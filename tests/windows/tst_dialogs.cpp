@@ -137,11 +137,13 @@ void TestDialogs::viewExplainsPageItCannotShow()
 void TestDialogs::viewShowsOddPagesAsText_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // the whole text the view shows
     QTest::newRow("empty file") << QByteArray("") << QString();
-    QTest::newRow("latin-1, not utf-8") << QByteArray("<p>caf\xe9</p>") << QStringLiteral("caf");
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe<p>\x00zz", 11) << QString();
-    QTest::newRow("unclosed tags") << QByteArray("<table><tr><td><b>help") << QStringLiteral("help");
+    QTest::newRow("latin-1, not utf-8") << QByteArray("<p>caf\xe9</p>") << QStringLiteral("caf\uFFFD");
+    // Shown as the characters they decode to, none dropped or hidden.
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe<p>\x00zz", 11)
+                            << QStringView(u"\u0000\u0001\uFFFD\uFFFD\n\u0000zz\u0000", 9).toString();
+    QTest::newRow("unclosed tags") << QByteArray("<table><tr><td><b>help") << QStringLiteral("\nhelp\n");
 }
 
 void TestDialogs::viewShowsOddPagesAsText()
@@ -155,7 +157,7 @@ void TestDialogs::viewShowsOddPagesAsText()
     platform::HtmlView view;
     view.Navigate(path);
     QCOMPARE(view.source().toLocalFile(), path);
-    QVERIFY2(view.toPlainText().contains(shown), qPrintable(view.toPlainText()));
+    QCOMPARE(view.toPlainText(), shown);
 }
 
 void TestDialogs::viewSendsWebLinksToOpener()

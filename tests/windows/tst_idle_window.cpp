@@ -2,13 +2,16 @@
 // happens to it, nothing on it keeps moving while the user does nothing.
 
 #include "mainwin/main_window.h"
+#include "mainwin/name_plate.h"
 #include "platform/fonts.h"
 #include "scroll_bar_swing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 class TestIdleWindow : public QObject {
     Q_OBJECT
@@ -50,10 +53,11 @@ void TestIdleWindow::scrollBarsSettle()
     }
     QCoreApplication::processEvents();
 
-    // From here on nothing changes, so nothing on the window may move.
+    // From here on nothing changes, so nothing on the window may move, for
+    // as long as the sweep takes ten real steps (or waits out its rest first).
     const ScrollBarSwing swing(w);
-    for (int pass = 0; pass < 20; ++pass)
-        QCoreApplication::processEvents();
+    const QSignalSpy steps(w.namePlate()->stepTimer(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 10, 8000);
     QVERIFY2(swing.stopped().isEmpty(), qPrintable(QStringLiteral("scroll bars swing in ") +
                                                    swing.stopped().join(QStringLiteral(", "))));
     QCOMPARE(swing.changes(), 0);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +61,29 @@ void sendControlKey(QWidget* widget, Qt::Key key, char16_t character)
     QTest::sendKeyEvent(QTest::KeyAction::Click, widget, key, QString(QChar(character)), Qt::ControlModifier);
 }
 
+// A point on a vertical slider's groove halfway between its handle and the
+// groove's lower end, wherever the style draws them.
+QPoint belowHandle(const QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = !slider->invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QStyle* style = slider->style();
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    return {handle.center().x(), (handle.bottom() + groove.bottom()) / 2 + 1};
+}
+
 void clickTab(const QWidget& w, int index)
 {
     auto* bar = w.findChild<QTabBar*>();
@@ -84,6 +109,7 @@ private Q_SLOTS:
     void hiddenSlotStillTakesTypedCode();
     void commandsActOnFocusedCodeBoxElseShownPanel();
     void sweepStepsAcrossThenRests();
+    void sweepStandsStillWhileNotShown();
 };
 
 void TestMainWindow::initTestCase()
@@ -123,17 +149,28 @@ void TestMainWindow::typedKeys_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QList<int>>("sliders");
+    // Pressed after the typing with the cursor at the start, with the text
+    // an X11 keyboard sends along; Qt::Key_unknown for none.
+    QTest::addColumn<int>("editKey");
+    QTest::addColumn<QString>("editText");
     const QList<int> unchanged{0, 0, 0};
+    const int none = Qt::Key_unknown;
     QTest::newRow("lower case moves sliders on the sixth")
-        << QStringLiteral("ff8000") << QStringLiteral("ff8000") << QList<int>{255, 128, 0};
+        << QStringLiteral("ff8000") << QStringLiteral("ff8000") << QList<int>{255, 128, 0} << none
+        << QString();
     QTest::newRow("five characters move nothing")
-        << QStringLiteral("ff800") << QStringLiteral("ff800") << unchanged;
+        << QStringLiteral("ff800") << QStringLiteral("ff800") << unchanged << none << QString();
     QTest::newRow("upper-case letters dropped")
-        << QStringLiteral("FF8000") << QStringLiteral("8000") << unchanged;
-    QTest::newRow("only hex digits kept")
-        << QStringLiteral("#12 x3g4$56") << QStringLiteral("123456") << QList<int>{0x12, 0x34, 0x56};
-    QTest::newRow("at most six kept")
-        << QStringLiteral("abcdef01") << QStringLiteral("abcdef") << QList<int>{0xab, 0xcd, 0xef};
+        << QStringLiteral("FF8000") << QStringLiteral("8000") << unchanged << none << QString();
+    QTest::newRow("only hex digits kept") << QStringLiteral("#12 x3g4$56") << QStringLiteral("123456")
+                                          << QList<int>{0x12, 0x34, 0x56} << none << QString();
+    QTest::newRow("at most six kept") << QStringLiteral("abcdef01") << QStringLiteral("abcdef")
+                                      << QList<int>{0xab, 0xcd, 0xef} << none << QString();
+    // Delete comes with the character DEL, which is no typed character of a
+    // colour code and must not be taken for one by the key filter.
+    QTest::newRow("delete with its DEL character removes the next one")
+        << QStringLiteral("ff8000") << QStringLiteral("f8000") << QList<int>{255, 128, 0}
+        << int(Qt::Key_Delete) << QStringLiteral("\x7f");
 }
 
 void TestMainWindow::typedKeys()
@@ -141,12 +178,18 @@ void TestMainWindow::typedKeys()
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(QList<int>, sliders);
+    QFETCH(int, editKey);
+    QFETCH(QString, editText);
 
     Form1 w;
     QLineEdit* box = codeBox(w, 2);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, keys);
+    if (editKey != Qt::Key_unknown) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key(editKey), editText, Qt::NoModifier);
+    }
     QCOMPARE(box->text(), shown);
     QCOMPARE(sliderValues(w, 2), sliders);
     QVERIFY(w.editor().syncCode());
@@ -231,7 +274,7 @@ void TestMainWindow::programSliderMoveRaisesNoScroll()
     QCOMPARE(codeBox(w, 1)->text(), QStringLiteral("FFFFFF"));
 
     // A click on the groove below the thumb is the user's: a page down.
-    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(r->width() / 2, r->height() - 4));
+    QTest::mouseClick(r, Qt::LeftButton, {}, belowHandle(r));
     QCOMPARE(scrolls.count(), 1);
     QCOMPARE(codeBox(w, 1)->text(), QStringLiteral("00FFFF"));
     // A key at the end of the range moves nothing and raises nothing.
@@ -246,7 +289,7 @@ void TestMainWindow::tabsSwitchPanels()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* back = control<QGroupBox>(w, QStringLiteral("Frame(1)"));
     auto* link = control<QGroupBox>(w, QStringLiteral("Frame(3)"));
-    const QPoint panelPlace(platform::twips(2400), platform::twips(360));
+    const QPoint panelPlace(platform::toPixels(2400), platform::toPixels(360));
 
     clickTab(w, 2);
     QCOMPARE(w.currentTab(), 3);
@@ -329,6 +372,27 @@ void TestMainWindow::sweepStepsAcrossThenRests()
     QCOMPARE(line->X1(), 0.0);
     QVERIFY(plate->stepTimer()->isActive());
     QVERIFY(!plate->restTimer()->isActive());
+}
+
+// Hidden, the sweep stops both timers; shown again, it rests once first.
+void TestMainWindow::sweepStandsStillWhileNotShown()
+{
+    Form1 w;
+    NamePlate* plate = w.namePlate();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(plate->stepTimer()->isActive() || plate->restTimer()->isActive());
+
+    w.hide();
+    QTRY_VERIFY(!plate->stepTimer()->isActive() && !plate->restTimer()->isActive());
+    QVERIFY(plate->line()->isHidden());
+    QCOMPARE(plate->line()->X1(), 0.0);
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(plate->restTimer()->isActive());
+    QVERIFY(!plate->stepTimer()->isActive());
+    QVERIFY(plate->line()->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -60,13 +60,17 @@ void TestMenus::menuBarCaptionsInOrder()
 {
     Form1 w;
     const QList<QAction*> menus = w.menuBar()->actions();
-    QCOMPARE(texts(menus), QStringList({QStringLiteral("File"), QStringLiteral("Others")}));
+    QCOMPARE(texts(menus),
+             QStringList({QStringLiteral("File"), QStringLiteral("&Edit"), QStringLiteral("Others")}));
     QCOMPARE(texts(menus[0]->menu()->actions()), QStringList{QStringLiteral("Exit")});
-    QCOMPARE(texts(menus[1]->menu()->actions()),
+    QCOMPARE(texts(menus.last()->menu()->actions()),
              QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
                           QStringLiteral("Заработать денег"), QStringLiteral("About")}));
-    for (const QAction* a : w.findChildren<QAction*>())
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    // The program's first menus keep their items without shortcut keys.
+    for (const QAction* menu : {menus.first(), menus.last()}) {
+        for (const QAction* a : menu->menu()->actions())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    }
 }
 
 // Whichever is asked for first, Edit and View stand between File and Others.
@@ -117,14 +121,17 @@ void TestMenus::helpTwiceLeavesOneWindow()
 
 void TestMenus::closingMainWindowEndsProgram_data()
 {
-    QTest::addColumn<bool>("byExitItem");
-    QTest::newRow("exit item") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("exit item") << QByteArray("exit item");
+    QTest::newRow("close box") << QByteArray("close box");
+    // The desktop session ending: Qt quits the application, which closes
+    // the top-level windows in an order of its own.
+    QTest::newRow("session end") << QByteArray("quit");
 }
 
 void TestMenus::closingMainWindowEndsProgram()
 {
-    QFETCH(bool, byExitItem);
+    QFETCH(QByteArray, how);
     Form1 w;
     w.show();
     item(w, "mnuAbout")->trigger();
@@ -134,10 +141,12 @@ void TestMenus::closingMainWindowEndsProgram()
     QVERIFY(about && help);
 
     QTimer::singleShot(0, &w, [&] {
-        if (byExitItem)
+        if (how == "exit item")
             item(w, "mnuExit")->trigger();
-        else
+        else if (how == "close box")
             w.close();
+        else
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
     });
     QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);

@@ -261,7 +261,9 @@ void TestScreenPick::commandCancelledSaysSo()
     QTRY_COMPARE(w.commandSlot(), 3);
     const QString before = control<QLineEdit>(w, QStringLiteral("txtCode(3)"))->text();
 
-    w.findChild<QAction*>(QStringLiteral("mnuPickScreen"))->trigger();
+    auto* item = w.findChild<QAction*>(QStringLiteral("mnuPickScreen"));
+    QCOMPARE(item->text(), QStringLiteral("Pick from &Screen"));
+    item->trigger();
     platform::ScreenPicker* picker = openPickMode();
     QVERIFY(picker);
     QTest::mouseMove(picker, {3, 3});
