@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMessageTime = 5000; // ms
 
-const QString kUnchanged = QStringLiteral(" The color is unchanged.");
+const QString kCancelled = QStringLiteral("Pick cancelled; the color is unchanged.");
 
 } // namespace
 
@@ -51,7 +51,7 @@ void ScreenPickCommand::startPickMode(int slot)
         return;
     m_pickMode = platform::ScreenPicker::overScreenUnderPointer();
     if (!m_pickMode) {
-        tell(slot, QStringLiteral("Cannot pick from the screen: it cannot be read.") + kUnchanged);
+        tell(slot, QStringLiteral("The screen cannot be read; the color is unchanged."));
         return;
     }
     m_pickMode->setWindowTitle(QStringLiteral("Pick from Screen"));
@@ -62,7 +62,7 @@ void ScreenPickCommand::startPickMode(int slot)
     });
     connect(m_pickMode, &platform::ScreenPicker::cancelled, this, [this, slot] {
         m_window.activateWindow();
-        tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged);
+        tell(slot, kCancelled);
     });
     m_pickMode->start();
 }
@@ -73,23 +73,22 @@ void ScreenPickCommand::startPortal(int slot)
     m_portal = std::make_unique<platform::PortalColorPicker>();
     connect(m_portal.get(), &platform::PortalColorPicker::picked, this,
             [this, slot](QColor color) { apply(slot, color); });
-    connect(m_portal.get(), &platform::PortalColorPicker::failed, this,
-            [this, slot](Failure why, const QString& detail) {
-                switch (why) {
-                case Failure::NoPortal:
-                    tell(slot,
-                         QStringLiteral("Cannot pick from the screen: the desktop offers no color picker.") +
-                             kUnchanged);
-                    break;
-                case Failure::Cancelled:
-                    tell(slot, QStringLiteral("Pick from Screen was cancelled.") + kUnchanged);
-                    break;
-                case Failure::Failed:
-                    tell(slot,
-                         QStringLiteral("The desktop could not pick a color: %1.").arg(detail) + kUnchanged);
-                    break;
-                }
-            });
+    connect(
+        m_portal.get(), &platform::PortalColorPicker::failed, this,
+        [this, slot](Failure why, const QString& detail) {
+            switch (why) {
+            case Failure::NoPortal:
+                tell(slot, QStringLiteral("This desktop offers no color picker; the color is unchanged."));
+                break;
+            case Failure::Cancelled:
+                tell(slot, kCancelled);
+                break;
+            case Failure::Failed:
+                tell(slot, QStringLiteral("The desktop could not pick a color (%1); the color is unchanged.")
+                               .arg(detail));
+                break;
+            }
+        });
     m_portal->start(&m_window);
 }
 
