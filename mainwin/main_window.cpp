@@ -11,6 +11,7 @@
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/panel_keys.h"
+#include "mainwin/screen_pick_command.h"
 #include "mainwin/slot_panel.h"
 #include "mainwin/vision_preview.h"
 #include "platform/balloon.h"
@@ -91,8 +92,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     });
     connectEditor();
     Form_Load();
+    // The Edit menu's items in their order: history and clipboard, then the
+    // other ways of setting a slot.
     m_history = new ColorHistory(*this, m_editor);
     new EditMenu(*this, *m_history);
+    new ScreenPickCommand(*this);
     centreOnScreen();
 }
 

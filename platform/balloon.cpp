@@ -46,4 +46,10 @@ void showBalloon(QWidget* anchor, const QString& message)
     balloon->findChild<QTimer*>()->start();
 }
 
+QString shownBalloonText(const QWidget* anchor)
+{
+    const auto* balloon = anchor->findChild<QLabel*>(QStringLiteral("balloon"), Qt::FindDirectChildrenOnly);
+    return balloon && balloon->isVisible() ? balloon->text() : QString();
+}
+
 } // namespace platform

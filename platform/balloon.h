@@ -18,4 +18,7 @@ inline constexpr int kBalloonMsecs = 5000;
 // child of the anchor.
 void showBalloon(QWidget* anchor, const QString& message);
 
+// The message the anchor's balloon shows now; empty when none shows.
+QString shownBalloonText(const QWidget* anchor);
+
 } // namespace platform

@@ -22,8 +22,8 @@ void OpenLink(const QString& target)
     const QUrl url(target);
     const bool opened = url.isValid() && (opener() ? opener()(url) : QDesktopServices::openUrl(url));
     if (!opened)
-        std::fprintf(stderr, "%s: nothing could open %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                     qUtf8Printable(target));
+        std::fprintf(stderr, "%s: nothing could open %s\n",
+                     qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(target));
 }
 
 void setLinkOpener(LinkOpener replacement)

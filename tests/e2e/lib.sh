@@ -31,7 +31,7 @@ start_xvfb() {
     local number=""
     read -r -t 10 number <&"$display_fd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }
 
 # start_program [NAME=VALUE...]: starts the program, with those variables

@@ -35,6 +35,8 @@ dpkg-deb -x "$deb" "$root"
 version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libc6* ]] || fail "Depends lacks Qt or libc: $depends"
+# Without it a Wayland session runs the program through Xwayland.
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 zcat "$root/usr/share/doc/tinctor/changelog.gz" | head -n 1 | grep -qF "tinctor ($version)" ||
@@ -70,17 +72,8 @@ fi
 source "$(dirname "$0")/../e2e/lib.sh" "$root/usr/bin/tinctor"
 start_xvfb
 start_program
-eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# Others > Help. The keys wait for the menu to show: on a busy machine they
-# would otherwise reach the main window before the menu opens, and be lost.
-xdotool mousemove --sync $((X + 60)) $((Y + 10)) click 1
-deadline=$((SECONDS + 10))
-until xdotool search --onlyvisible --pid "$app_pid" | grep -qvx "$window"; do
-    [ $SECONDS -lt $deadline ] || fail "the Others menu did not open"
-    sleep 0.1
-done
-xdotool key Down Down Return
+choose_menu_item Others 2                                  # Help
 help=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help\?$' | head -n 1) ||
     fail "no Help window"
 

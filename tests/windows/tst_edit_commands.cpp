@@ -67,12 +67,6 @@ void redoKey(QWidget* widget)
     controlKey(widget, Qt::Key_Z, Qt::ShiftModifier);
 }
 
-QString balloonText(const QWidget* anchor)
-{
-    const auto* balloon = anchor->findChild<QLabel*>(QStringLiteral("balloon"));
-    return balloon && balloon->isVisible() ? balloon->text() : QString();
-}
-
 void wheel(QWidget* widget, int notches)
 {
     const QPointF at(widget->width() / 2, widget->height() / 2);
@@ -181,7 +175,7 @@ void TestEditCommands::pasteColor()
     if (!code.isEmpty()) {
         QCOMPARE(s.code(2), code);
         QCOMPARE(s.action("mnuUndo")->text(), QStringLiteral("&Undo Text Color"));
-        QCOMPARE(balloonText(box), QString());
+        QCOMPARE(platform::shownBalloonText(box), QString());
         return;
     }
     QCOMPARE(after.slots[2].sliders, before.slots[2].sliders);
@@ -193,7 +187,7 @@ void TestEditCommands::pasteColor()
                             : QString::fromStdString(tinctor::parseCssColor(clipboard.toStdString()).message);
     QVERIFY(!expected.isEmpty());
     // Still there after the keys were let go.
-    QCOMPARE(balloonText(box), expected);
+    QCOMPARE(platform::shownBalloonText(box), expected);
 }
 
 void TestEditCommands::copyColorAndCss()

@@ -60,9 +60,8 @@ void TestMenus::menuBarCaptionsInOrder()
 {
     Form1 w;
     const QList<QAction*> menus = w.menuBar()->actions();
-    QCOMPARE(texts(menus),
-             QStringList({QStringLiteral("File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
-                          QStringLiteral("Others")}));
+    QCOMPARE(texts(menus), QStringList({QStringLiteral("File"), QStringLiteral("&Edit"),
+                                        QStringLiteral("&View"), QStringLiteral("Others")}));
     const QList<QAction*> file = menus[0]->menu()->actions();
     const QList<QAction*> others = menus[3]->menu()->actions();
     QCOMPARE(texts(file), QStringList{QStringLiteral("Exit")});

@@ -9,6 +9,7 @@
 #include "form_snapshot.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
+#include "platform/screen_picker.h"
 #include "recorded_links.h"
 #include "scroll_bar_swing.h"
 #include "tests/support/slot_invariant.h"
@@ -113,7 +114,7 @@ public:
             {10, &RandomUser::clickOnSlider},    {8, &RandomUser::dragSlider},
             {4, &RandomUser::wheelOnSlider},     {7, &RandomUser::switchTab},
             {3, &RandomUser::openOrCloseWindow}, {2, &RandomUser::chooseVision},
-            {6, &RandomUser::editCommand},
+            {6, &RandomUser::editCommand},       {1, &RandomUser::pickFromScreen},
         };
         int total = 0;
         for (const Weighted& w : kActions)
@@ -446,6 +447,44 @@ private:
         const int slot = 1 + pick(3);
         press(m_probe.codeBox(slot), command.key);
         return {describe(command.key) + QStringLiteral(" for ") + how + inSlot(slot)};
+    }
+
+    // The X11 pick mode over the screen, left by a pick or cancelled.
+    Step pickFromScreen()
+    {
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+        m_window.findChild<QAction*>(QStringLiteral("mnuPickScreen"))->trigger();
+        platform::ScreenPicker* mode = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<platform::ScreenPicker*>(w); found && found->isVisible())
+                mode = found;
+        }
+        if (!mode)
+            qFatal("no pick mode");
+        // Keys act on the pixel under the pointer wherever it was left.
+        const QPoint at = pointIn(mode);
+        QString how;
+        switch (pick(4)) {
+        case 0:
+            QTest::keyClick(mode, Qt::Key_Escape);
+            how = QStringLiteral("Esc");
+            break;
+        case 1:
+            QTest::mouseClick(mode, Qt::RightButton, {}, at);
+            how = QStringLiteral("right click at (%1,%2)").arg(at.x()).arg(at.y());
+            break;
+        case 2:
+            QTest::keyClick(mode, Qt::Key_Right);
+            QTest::keyClick(mode, Qt::Key_Return);
+            how = QStringLiteral("Right, Return");
+            break;
+        default:
+            QTest::mouseClick(mode, Qt::LeftButton, {}, at);
+            how = QStringLiteral("click at (%1,%2)").arg(at.x()).arg(at.y());
+        }
+        QCoreApplication::processEvents();
+        return {QStringLiteral("pick mode, ") + how};
     }
 
     Form1& m_window;

@@ -1,0 +1,98 @@
+#include "mainwin/screen_pick_command.h"
+
+#include "mainwin/main_window.h"
+#include "mainwin/menus.h"
+#include "platform/portal_color_picker.h"
+#include "platform/screen_picker.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+
+const QString kCancelled = QStringLiteral("Pick cancelled; the color is unchanged.");
+
+} // namespace
+
+ScreenPickCommand::ScreenPickCommand(Form1& window) : QObject(&window), m_window(window)
+{
+    QAction* item = window.menus().menu(Menus::Bar::Edit)->addAction(QStringLiteral("Pick from &Screen"));
+    item->setObjectName(QStringLiteral("mnuPickScreen"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(item, &QAction::triggered, this, &ScreenPickCommand::start);
+}
+
+ScreenPickCommand::~ScreenPickCommand() = default;
+
+bool ScreenPickCommand::usePortal()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) ==
+               0 ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void ScreenPickCommand::start()
+{
+    const int slot = m_window.commandSlot();
+    if (usePortal())
+        startPortal(slot);
+    else
+        startPickMode(slot);
+}
+
+void ScreenPickCommand::startPickMode(int slot)
+{
+    if (m_pickMode) // one at a time; it holds the keyboard anyway
+        return;
+    m_pickMode = platform::ScreenPicker::overScreenUnderPointer();
+    if (!m_pickMode) {
+        m_window.showSlotMessage(slot, QStringLiteral("The screen cannot be read; the color is unchanged."));
+        return;
+    }
+    m_pickMode->setWindowTitle(QStringLiteral("Pick from Screen"));
+    // The main window takes the keyboard back once the pick mode has gone.
+    connect(m_pickMode, &platform::ScreenPicker::picked, this, [this, slot](QColor color) {
+        m_window.activateWindow();
+        apply(slot, color);
+    });
+    connect(m_pickMode, &platform::ScreenPicker::cancelled, this, [this, slot] {
+        m_window.activateWindow();
+        m_window.showSlotMessage(slot, kCancelled);
+    });
+    m_pickMode->start();
+}
+
+void ScreenPickCommand::startPortal(int slot)
+{
+    using Failure = platform::PortalColorPicker::Failure;
+    m_portal = std::make_unique<platform::PortalColorPicker>();
+    connect(m_portal.get(), &platform::PortalColorPicker::picked, this,
+            [this, slot](QColor color) { apply(slot, color); });
+    connect(m_portal.get(), &platform::PortalColorPicker::failed, this,
+            [this, slot](Failure why, const QString& detail) {
+                switch (why) {
+                case Failure::NoPortal:
+                    m_window.showSlotMessage(
+                        slot, QStringLiteral("This desktop offers no color picker; the color is unchanged."));
+                    break;
+                case Failure::Cancelled:
+                    m_window.showSlotMessage(slot, kCancelled);
+                    break;
+                case Failure::Failed:
+                    m_window.showSlotMessage(
+                        slot,
+                        QStringLiteral("The desktop could not pick a color (%1); the color is unchanged.")
+                            .arg(detail));
+                    break;
+                }
+            });
+    m_portal->start(&m_window);
+}
+
+void ScreenPickCommand::apply(int slot, QColor color)
+{
+    m_window.applySlotColor(
+        slot, {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
+}
