@@ -6,6 +6,7 @@
 #include "mainwin/contrast_strip.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/readable_command.h"
 #include "mainwin/slot_panel.h"
 #include "platform/colors.h"
 #include "platform/shape.h"
@@ -80,6 +81,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     // Made last, so that its readouts come last in the keyboard's order.
     m_contrast = new ContrastStrip(central);
     rows->addWidget(m_contrast);
+    m_readable = new ReadableCommand(*this);
     connectEditor();
     Form_Load();
     centreOnScreen();
@@ -279,6 +281,7 @@ void Form1::setSlotSwatch(int slot, Color color)
 {
     slotSwatch[slot]->setBackColor(toQColor(color));
     m_contrast->setSlotColor(slot, color);
+    m_readable->setSlotColor(slot, color);
 }
 
 void Form1::setSampleBackColor(Color color)

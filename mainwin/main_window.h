@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class ContrastStrip;
 class Menus;
 class NamePlate;
+class ReadableCommand;
 class SlotPanel;
 
 namespace platform {
@@ -47,6 +48,7 @@ public:
     void applySlotColor(int slot, tinctor::Color color);
 
     ContrastStrip* contrastStrip() const { return m_contrast; }
+    ReadableCommand* readableCommand() const { return m_readable; }
 
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;
@@ -83,6 +85,7 @@ private:
     NamePlate* Frame2 = nullptr;
     ContrastStrip* m_contrast = nullptr;
     Menus* m_menus = nullptr;
+    ReadableCommand* m_readable = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;

@@ -1,0 +1,71 @@
+#include "mainwin/readable_command.h"
+
+#include "dialogs/readable_window.h"
+#include "mainwin/contrast_strip.h"
+#include "mainwin/main_window.h"
+#include "mainwin/menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The text readout judges the text; the other two judge the links.
+int slotOfPair(ContrastStrip::Pair pair)
+{
+    return pair == ContrastStrip::Pair::Text ? 2 : 3;
+}
+
+tinctor::Color shownColor(const Form1& window, int slot)
+{
+    const auto value = [&](tinctor::Component c) {
+        return static_cast<std::uint8_t>(window.sliderValue(slot, c));
+    };
+    return {value(tinctor::Component::R), value(tinctor::Component::G), value(tinctor::Component::B)};
+}
+
+} // namespace
+
+ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(window)
+{
+    QAction* item =
+        window.menus().menu(Menus::Bar::Edit)->addAction(QStringLiteral("Su&ggest Readable Colors…"));
+    item->setObjectName(QStringLiteral("mnuSuggestReadable"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(item, &QAction::triggered, this, [this] { open(m_window.commandSlot()); });
+    connect(window.contrastStrip(), &ContrastStrip::readoutActivated, this,
+            [this](ContrastStrip::Pair pair) { open(slotOfPair(pair)); });
+}
+
+void ReadableCommand::open(int slot)
+{
+    if (!m_dialog) {
+        m_dialog = new ReadableWindow(&m_window);
+        for (int each = tinctor::kFirstSlot; each <= tinctor::kLastSlot; ++each)
+            m_dialog->setSlotColor(each, shownColor(m_window, each));
+        m_dialog->setSimulationNote(m_simulation);
+        connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
+    }
+    m_dialog->setSlot(slot);
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void ReadableCommand::setSlotColor(int slot, tinctor::Color color)
+{
+    if (m_dialog)
+        m_dialog->setSlotColor(slot, color);
+}
+
+void ReadableCommand::setSimulationNote(bool on)
+{
+    m_simulation = on;
+    if (m_dialog)
+        m_dialog->setSimulationNote(on);
+}
+
+ReadableWindow* ReadableCommand::window() const
+{
+    return m_dialog;
+}
