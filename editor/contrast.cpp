@@ -12,6 +12,10 @@ namespace tinctor {
 
 namespace {
 
+// The flare WCAG adds to both luminances, so that nothing is infinitely
+// darker than black.
+constexpr double kFlare = 0.05;
+
 // A ratio meant to sit exactly on a hundredth may reach us a few units in
 // the last place short of it (1.15 is stored as 1.1499999999999999) and would
 // then read one hundredth low; within this tolerance it counts as on it.
@@ -42,7 +46,11 @@ int ratioHundredths(double ratio)
 
 double relativeLuminance(Color color)
 {
-    const LinearRgb light = linearRgb(color);
+    return relativeLuminance(linearRgb(color));
+}
+
+double relativeLuminance(LinearRgb light)
+{
     return 0.2126 * light.r + 0.7152 * light.g + 0.0722 * light.b;
 }
 
@@ -50,7 +58,12 @@ double contrastRatio(Color a, Color b)
 {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return (std::max(la, lb) + kFlare) / (std::min(la, lb) + kFlare);
+}
+
+RatioLuminances luminancesAtRatio(double luminance, double ratio)
+{
+    return {(luminance + kFlare) / ratio - kFlare, (luminance + kFlare) * ratio - kFlare};
 }
 
 ContrastLevel contrastLevel(double ratio)

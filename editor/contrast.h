@@ -7,6 +7,7 @@
 // window.
 
 #include "editor/color.h"
+#include "editor/srgb.h"
 
 #include <string>
 
@@ -24,10 +25,20 @@ enum class ContrastLevel { Fail, AALarge, AA, AAA };
 
 // 0 for black to 1 for white, weighted as the eye weighs red, green and blue.
 double relativeLuminance(Color color);
+double relativeLuminance(LinearRgb light);
 
 // (lighter + 0.05) / (darker + 0.05), in whichever order the colours come:
 // 1 for two colours of equal luminance, 21 for black and white.
 double contrastRatio(Color a, Color b);
+
+// The two luminances that stand exactly `ratio` from a colour of this
+// luminance, below and above it (either may lie outside 0..1): where a
+// colour's ratio to it crosses that figure.
+struct RatioLuminances {
+    double darker = 0;
+    double lighter = 1;
+};
+RatioLuminances luminancesAtRatio(double luminance, double ratio);
 
 // Judged on the ratio itself, never on its shortened display.
 ContrastLevel contrastLevel(double ratio);

@@ -112,13 +112,13 @@ double maxChromaInGamut(double L, double h)
         return 0;
     // At one lightness and hue the gamut is a stretch of chroma from the grey
     // axis out to its edge: halve the bracket until it is far finer than any
-    // 8-bit step.
+    // 8-bit step (3e-8 of chroma).
     const double radians = h * std::numbers::pi / 180;
     const double cosH = std::cos(radians);
     const double sinH = std::sin(radians);
     double inside = 0;
     double outside = kChromaBeyondGamut;
-    for (int i = 0; i < 48; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const double C = (inside + outside) / 2;
         if (linearInGamut(linearFromOkLab({L, C * cosH, C * sinH})))
             inside = C;

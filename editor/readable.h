@@ -66,6 +66,16 @@ bool slotPasses(const PageColors& page, int slot, ReadableTarget target);
 // the first of slotConstraints).
 PageConstraint tightestConstraint(const PageColors& page, int slot, ReadableTarget target);
 
+enum class ReadableSide { Darker, Lighter };
+
+// The walk's points lie kWalkStep apart in lightness, counted from the
+// current colour's; the last one is the end itself, 0 going darker, 1 going
+// lighter. The answers are those of this walk, point by point.
+inline constexpr double kWalkStep = 1e-5;
+int walkLength(double startL, ReadableSide side);
+// Point 1 .. walkLength of the walk; point 0 is the start.
+double walkLightness(double startL, ReadableSide side, int index);
+
 // The point of the lightness walk from `start` at lightness L: the start's
 // hue and chroma, the chroma cut to the gamut's edge where it does not fit;
 // a grey start stays grey (chroma 0).
@@ -87,10 +97,9 @@ struct ReadableAnswer {
     double ratio = 1;
 };
 
-enum class ReadableSide { Darker, Lighter };
-
 struct ReadableSuggestion {
-    // The current colour meets the target: no answer is offered.
+    // The current colour meets the target: no answer is offered, and neither
+    // side names a constraint.
     bool alreadyPasses = false;
     ReadableAnswer darker;
     ReadableAnswer lighter;
