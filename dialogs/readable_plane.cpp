@@ -17,7 +17,8 @@ using tinctor::PlanePoint;
 namespace {
 
 constexpr int kSide = 240;
-constexpr int kFrame = 1;
+// Room around the plane for the ring and the marks on its edges.
+constexpr int kMargin = 7;
 // One press of an arrow key: a hundredth of the lightness or of the
 // plane's chroma; Page Up and Page Down a tenth of the lightness.
 constexpr double kStep = 0.01;
@@ -60,12 +61,12 @@ ReadablePlane::ReadablePlane(QWidget* parent) : QWidget(parent)
 
 QSize ReadablePlane::sizeHint() const
 {
-    return {kSide + 2 * kFrame, kSide + 2 * kFrame};
+    return {kSide + 2 * kMargin, kSide + 2 * kMargin};
 }
 
 QRectF ReadablePlane::plane() const
 {
-    return {kFrame, kFrame, kSide, kSide};
+    return {kMargin, kMargin, kSide, kSide};
 }
 
 void ReadablePlane::setPicture(const tinctor::PageColors& page, int slot, tinctor::ReadableTarget target,
@@ -169,13 +170,16 @@ void ReadablePlane::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(plane().topLeft(), m_image);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(plane().adjusted(-1, -1, 0, 0));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     drawContourLabels(painter);
     drawMarks(painter);
-    const bool focused = hasFocus();
-    painter.setPen(QPen(palette().color(focused ? QPalette::Highlight : QPalette::Mid), focused ? 2 : 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void ReadablePlane::drawContourLabels(QPainter& painter) const

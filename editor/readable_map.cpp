@@ -1,7 +1,5 @@
 #include "editor/readable_map.h"
 
-#include "editor/contrast.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,22 +74,38 @@ const LuminanceShares& luminanceShares()
     return table;
 }
 
-// The gamut's widest chroma at a hue, at the lightness of its cusp: the
-// edge grows from black to the cusp and shrinks from there to white.
+// The gamut's widest chroma at a hue lies at its cusp, on the ring of the
+// most saturated colours, where one component is full and another none:
+// red, yellow, green, cyan, blue, magenta and the straight edges between
+// them, along which the hue grows. The edge as a function of lightness
+// can have a narrow spike at the cusp (blue has one), which a search over
+// lightness would miss; the ring finds it exactly.
 double cuspChroma(double hue)
 {
-    constexpr double kGolden = 0.6180339887498949;
-    double low = 0;
-    double high = 1;
-    for (int i = 0; i < 40; ++i) {
-        const double a = high - kGolden * (high - low);
-        const double b = low + kGolden * (high - low);
-        if (maxChromaInGamut(a, hue) < maxChromaInGamut(b, hue))
-            low = a;
-        else
-            high = b;
+    static constexpr std::array<LinearRgb, 6> kRing = {
+        {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}};
+    const auto along = [](LinearRgb a, LinearRgb b, double t) {
+        return okLchFromOkLab(
+            okLabFromLinear({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}));
+    };
+    const auto turn = [](double from, double to) { return std::fmod(to - from + 360, 360); };
+    double widest = 0;
+    for (std::size_t k = 0; k < kRing.size(); ++k) {
+        const LinearRgb a = kRing[k];
+        const LinearRgb b = kRing[(k + 1) % kRing.size()];
+        const double start = along(a, b, 0).h;
+        const double wanted = turn(start, hue);
+        if (wanted > turn(start, along(a, b, 1).h))
+            continue;
+        double low = 0;
+        double high = 1;
+        for (int i = 0; i < 50; ++i) {
+            const double mid = (low + high) / 2;
+            (turn(start, along(a, b, mid).h) < wanted ? low : high) = mid;
+        }
+        widest = std::max(widest, along(a, b, (low + high) / 2).C);
     }
-    return maxChromaInGamut((low + high) / 2, hue);
+    return widest;
 }
 
 } // namespace
@@ -114,9 +128,8 @@ ReadableMap::ReadableMap(const PageColors& page, int slot, ReadableTarget target
 {
     const std::array<PageConstraint, 2> constraints = slotConstraints(slot);
     for (std::size_t k = 0; k < constraints.size(); ++k) {
-        const double other = relativeLuminance(page.slot(pairedSlot(slot, constraints[k])));
-        const double ratio = constraintThreshold(target, constraints[k]);
-        m_limits[k] = {(other + 0.05) / ratio - 0.05, (other + 0.05) * ratio - 0.05};
+        m_limits[k] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, constraints[k]))),
+                                        constraintThreshold(target, constraints[k]));
     }
 }
 

@@ -8,6 +8,7 @@
 // constraints that colour meets. It draws nothing; the window turns the
 // grid into an image. Fast enough to fill a 480 x 480 grid within a frame.
 
+#include "editor/contrast.h"
 #include "editor/readable.h"
 
 #include <cstdint>
@@ -62,11 +63,7 @@ private:
     double m_chromaWidth;
     // Per constraint, the other colour's limits: a colour meets it when its
     // luminance is at most the first or at least the second.
-    struct Limits {
-        double darker = 0;
-        double lighter = 1;
-    };
-    std::array<Limits, 2> m_limits;
+    std::array<RatioLuminances, 2> m_limits;
 };
 
 } // namespace tinctor

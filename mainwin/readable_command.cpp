@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -22,6 +23,24 @@ tinctor::Color shownColor(const Form1& window, int slot)
         return static_cast<std::uint8_t>(window.sliderValue(slot, c));
     };
     return {value(tinctor::Component::R), value(tinctor::Component::G), value(tinctor::Component::B)};
+}
+
+// Beside the main window rather than over it, so that the colours it
+// changes stay in sight: to the right where the screen has room, else to
+// the left; over it only when neither side has room.
+void placeBeside(QWidget* dialog, const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = window.frameGeometry();
+    const QSize size = dialog->sizeHint();
+    constexpr int kGap = 8;
+    if (main.right() + kGap + size.width() <= room.right())
+        dialog->move(main.right() + kGap, main.top());
+    else if (main.left() - kGap - size.width() >= room.left())
+        dialog->move(main.left() - kGap - size.width(), main.top());
 }
 
 } // namespace
@@ -45,6 +64,7 @@ void ReadableCommand::open(int slot)
             m_dialog->setSlotColor(each, shownColor(m_window, each));
         m_dialog->setSimulationNote(m_simulation);
         connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
+        placeBeside(m_dialog, m_window);
     }
     m_dialog->setSlot(slot);
     m_dialog->show();
