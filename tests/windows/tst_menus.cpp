@@ -60,13 +60,17 @@ void TestMenus::menuBarCaptionsInOrder()
 {
     Form1 w;
     const QList<QAction*> menus = w.menuBar()->actions();
-    QCOMPARE(texts(menus), QStringList({QStringLiteral("File"), QStringLiteral("Others")}));
-    QCOMPARE(texts(menus[0]->menu()->actions()), QStringList{QStringLiteral("Exit")});
-    QCOMPARE(texts(menus[1]->menu()->actions()),
+    QCOMPARE(menus.first()->text(), QStringLiteral("File"));
+    QCOMPARE(menus.last()->text(), QStringLiteral("Others"));
+    QCOMPARE(texts(menus.first()->menu()->actions()), QStringList{QStringLiteral("Exit")});
+    QCOMPARE(texts(menus.last()->menu()->actions()),
              QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
                           QStringLiteral("Заработать денег"), QStringLiteral("About")}));
-    for (const QAction* a : w.findChildren<QAction*>())
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    // The program's own items have no shortcut keys; later commands may.
+    for (const QMenu* menu : {menus.first()->menu(), menus.last()->menu()}) {
+        for (const QAction* a : menu->actions())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    }
 }
 
 // Whichever is asked for first, Edit and View stand between File and Others.
