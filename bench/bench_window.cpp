@@ -7,8 +7,10 @@
 // repainting everything, the ceiling a single event should stay far below.
 
 #include "bench/paint_meter.h"
+#include "dialogs/readable_window.h"
 #include "mainwin/main_window.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/readable_command.h"
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "tests/support/find_control.h"
@@ -91,6 +93,32 @@ void BM_WindowSliderKey(benchmark::State& state)
     reportPerEvent(state, shown.meter, 1);
 }
 BENCHMARK(BM_WindowSliderKey);
+
+// The same with the Readable Colors window open for the links: each move of
+// the background's green changes what the window's picture shows, so the
+// window works out its answers and makes its picture again every time.
+void BM_WindowSliderKeyReadableOpen(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.ready(state))
+        return;
+    shown.window.readableCommand()->open(3);
+    if (!QTest::qWaitForWindowExposed(shown.window.readableCommand()->window())) {
+        state.SkipWithError("the Readable Colors window was not exposed");
+        return;
+    }
+    paintPending();
+    shown.meter.reset();
+    auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_G(1)"));
+    const std::array<Qt::Key, 2> keys = {Qt::Key_Down, Qt::Key_Up};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        QTest::keyClick(slider, keys[n++ % keys.size()]);
+        paintPending();
+    }
+    reportPerEvent(state, shown.meter, 1);
+}
+BENCHMARK(BM_WindowSliderKeyReadableOpen);
 
 // A click on the groove below the thumb, then above it: a page down and
 // a page up, press and release each.

@@ -1,7 +1,6 @@
 #include "dialogs/readable_plane.h"
 
 #include "dialogs/slot_names.h"
-#include "editor/contrast.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -34,13 +33,6 @@ QRgb shown(Color c, bool meets, int x, int y, int band)
     const int keep = ((x + y) / band) % 2 == 0 ? 45 : 80; // per cent
     const auto mix = [keep](int v) { return (v * keep + 128 * (100 - keep)) / 100; };
     return qRgb(mix(c.r), mix(c.g), mix(c.b));
-}
-
-// A line drawn over a colour shows in black on light colours, white on
-// dark ones.
-QRgb lineOver(Color c)
-{
-    return tinctor::relativeLuminance(c) > 0.18 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }
 
 QString thresholdText(double threshold)
@@ -128,6 +120,9 @@ void ReadablePlane::render()
     const int band = std::max(1, qRound(4 * scale));
     m_labelAt = {};
     std::array<int, 2> labelColumn = {side, side};
+    // The lines are black with white beneath, so that they show on any
+    // colour; the white goes in once every black pixel is known.
+    std::vector<bool> onLine(points.size(), false);
     constexpr std::array<std::uint8_t, 2> kMeets = {PlanePoint::kMeetsFirst, PlanePoint::kMeetsSecond};
     for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
@@ -148,13 +143,21 @@ void ReadablePlane::render()
                            (q->flags & kMeets[k]) != (p.flags & kMeets[k]);
                 };
                 if (differs(above) || differs(left)) {
-                    line[x] = lineOver(p.color);
+                    line[x] = qRgb(0, 0, 0);
+                    onLine[static_cast<std::size_t>(y) * side + x] = true;
                     if (x < labelColumn[k]) {
                         labelColumn[k] = x;
                         m_labelAt[k] = QPointF(x / scale, y / scale);
                     }
                 }
             }
+        }
+    }
+    for (int y = 0; y + 1 < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * side + x;
+            if (onLine[at] && !onLine[at + side] && (points[at + side].flags & PlanePoint::kInGamut))
+                reinterpret_cast<QRgb*>(m_image.scanLine(y + 1))[x] = qRgb(255, 255, 255);
         }
     }
     m_stale = false;
@@ -229,11 +232,26 @@ void ReadablePlane::drawMarks(QPainter& painter) const
         painter.setBrush(Qt::white);
         painter.drawPath(triangle);
     };
+
+    // The walk the answers come from: straight down and up through the
+    // slot's colour, along the gamut's edge where the chroma had to be cut.
+    const tinctor::OkLch start = tinctor::okLch(m_page.slot(m_slot));
+    QPainterPath walk;
+    constexpr int kWalkPoints = 120;
+    for (int i = 0; i <= kWalkPoints; ++i) {
+        const QPointF at = positionOf(tinctor::hueKeptPoint(start, static_cast<double>(i) / kWalkPoints));
+        i == 0 ? walk.moveTo(at) : walk.lineTo(at);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 160), 2.5));
+    painter.drawPath(walk);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawPath(walk);
     answer(m_darker, true);
     answer(m_lighter, false);
 
     // The ring: black outside, white inside, so that it shows on any colour.
-    const QPointF current = positionOf(tinctor::okLch(m_page.slot(m_slot)));
+    const QPointF current = positionOf(start);
     const QPointF ring = m_ring ? positionOf(*m_ring) : current;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 3));

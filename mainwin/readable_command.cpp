@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The text readout judges the text; the other two judge the links.
@@ -27,7 +29,9 @@ tinctor::Color shownColor(const Form1& window, int slot)
 
 // Beside the main window rather than over it, so that the colours it
 // changes stay in sight: to the right where the screen has room, else to
-// the left; over it only when neither side has room.
+// the left; on a screen too narrow for either, against its right edge,
+// where it covers the slider panels and leaves the swatches and the
+// preview on the main window's left in view.
 void placeBeside(QWidget* dialog, const QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -35,12 +39,12 @@ void placeBeside(QWidget* dialog, const QWidget& window)
         return;
     const QRect room = screen->availableGeometry();
     const QRect main = window.frameGeometry();
-    const QSize size = dialog->sizeHint();
+    const int width = dialog->sizeHint().width();
     constexpr int kGap = 8;
-    if (main.right() + kGap + size.width() <= room.right())
-        dialog->move(main.right() + kGap, main.top());
-    else if (main.left() - kGap - size.width() >= room.left())
-        dialog->move(main.left() - kGap - size.width(), main.top());
+    int left = main.right() + kGap;
+    if (left + width > room.right())
+        left = main.left() - kGap - width >= room.left() ? main.left() - kGap - width : room.right() - width;
+    dialog->move(std::max(left, room.left()), main.top());
 }
 
 } // namespace
