@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_program
-choose_menu_item 60 4                                      # Others > About
+choose_menu_item 91 4                                      # Others > About
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Tinctor$' | head -n 1) ||
     fail "no About window"
 xdotool windowmove --sync "$about" 0 0                      # off the menu bar

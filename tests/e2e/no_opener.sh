@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_program PATH=/nonexistent
-choose_menu_item 60 1                                        # the maker's page
+choose_menu_item 91 1                                        # the maker's page
 timeout 10 bash -c "until grep -q 'nothing could open' '$work/program.log'; do sleep 0.1; done" ||
     fail "no notice: $(cat "$work/program.log")"
 kill -0 "$app_pid" || fail "the program ended"

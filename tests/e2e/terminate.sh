@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_program
-choose_menu_item 60 4                                      # Others > About
+choose_menu_item 91 4                                      # Others > About
 timeout 10 xdotool search --sync --onlyvisible --name '^About Tinctor$' >/dev/null || fail "no About window"
 
 kill -TERM "$app_pid"
