@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using tinctor::Color;
 using tinctor::PageConstraint;
 using tinctor::ReadableAnswer;
@@ -45,15 +47,15 @@ QString pairName(PageConstraint constraint)
 
 } // namespace
 
-ReadableWindow::ReadableWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+ReadableWindow::ReadableWindow(const tinctor::PageColors& page, int slot, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_page(page), m_slot(std::clamp(slot, tinctor::kFirstSlot, tinctor::kLastSlot))
 {
     setObjectName(QStringLiteral("ReadableWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Readable Colors"));
     if (parent)
         setWindowIcon(parent->windowIcon());
-    m_page = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("readableSlot"));

@@ -20,9 +20,10 @@ class ReadableWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ReadableWindow(QWidget* parent = nullptr);
+    // Works on `slot` (1 background, 2 text, 3 link) of the page.
+    ReadableWindow(const tinctor::PageColors& page, int slot, QWidget* parent = nullptr);
 
-    // The slot to work on: 1 background, 2 text, 3 link.
+    // Turns to another slot.
     void setSlot(int slot);
     int slot() const { return m_slot; }
 
@@ -46,7 +47,7 @@ private:
     tinctor::ReadableTarget target() const;
 
     tinctor::PageColors m_page;
-    int m_slot = 3;
+    int m_slot;
     double m_hue = 0;
     // The last colour the picture gave the slot: while the slot holds it,
     // the picture keeps its hue, which rounding to 8 bits (or a grey) would

@@ -63,9 +63,9 @@ ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(win
 void ReadableCommand::open(int slot)
 {
     if (!m_dialog) {
-        m_dialog = new ReadableWindow(&m_window);
-        for (int each = tinctor::kFirstSlot; each <= tinctor::kLastSlot; ++each)
-            m_dialog->setSlotColor(each, shownColor(m_window, each));
+        const tinctor::PageColors page = {shownColor(m_window, 1), shownColor(m_window, 2),
+                                          shownColor(m_window, 3)};
+        m_dialog = new ReadableWindow(page, slot, &m_window);
         m_dialog->setSimulationNote(m_simulation);
         connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
         placeBeside(m_dialog, m_window);
