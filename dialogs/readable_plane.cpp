@@ -119,7 +119,7 @@ void ReadablePlane::render()
     m_image.fill(Qt::transparent);
     const int band = std::max(1, qRound(4 * scale));
     m_labelAt = {};
-    std::array<int, 2> labelColumn = {side, side};
+    std::array<int, 4> labelColumn = {side, side, side, side};
     // The lines are black with white beneath, so that they show on any
     // colour; the white goes in once every black pixel is known.
     std::vector<bool> onLine(points.size(), false);
@@ -142,12 +142,18 @@ void ReadablePlane::render()
                     return q && (q->flags & PlanePoint::kInGamut) &&
                            (q->flags & kMeets[k]) != (p.flags & kMeets[k]);
                 };
-                if (differs(above) || differs(left)) {
+                const bool underLine = differs(above);
+                if (underLine || differs(left)) {
                     line[x] = qRgb(0, 0, 0);
                     onLine[static_cast<std::size_t>(y) * side + x] = true;
-                    if (x < labelColumn[k]) {
-                        labelColumn[k] = x;
-                        m_labelAt[k] = QPointF(x / scale, y / scale);
+                }
+                if (underLine) {
+                    // Under a darker limit the point passes; under a
+                    // lighter one it fails.
+                    const std::size_t which = 2 * k + ((p.flags & kMeets[k]) ? 0 : 1);
+                    if (x < labelColumn[which]) {
+                        labelColumn[which] = x;
+                        m_labelAt[which] = QPointF(x / scale, y / scale);
                     }
                 }
             }
@@ -192,26 +198,29 @@ void ReadablePlane::drawContourLabels(QPainter& painter) const
     painter.setFont(small);
     const QFontMetrics metrics(small);
     const std::array<tinctor::PageConstraint, 2> constraints = tinctor::slotConstraints(m_slot);
-    QRectF previous;
-    for (std::size_t k = 0; k < constraints.size(); ++k) {
-        if (!m_labelAt[k])
+    QList<QRectF> drawn;
+    for (std::size_t line = 0; line < m_labelAt.size(); ++line) {
+        if (!m_labelAt[line])
             continue;
-        const QString text = slotName(tinctor::pairedSlot(m_slot, constraints[k])) + QLatin1Char(' ') +
-                             thresholdText(tinctor::constraintThreshold(m_target, constraints[k]));
+        const tinctor::PageConstraint constraint = constraints[line / 2];
+        const QString text = slotName(tinctor::pairedSlot(m_slot, constraint)) + QLatin1Char(' ') +
+                             thresholdText(tinctor::constraintThreshold(m_target, constraint));
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-        // Just above its line, near the grey axis; beside the other label
-        // where the two lines run close.
-        box.moveBottomLeft(plane().topLeft() + *m_labelAt[k] + QPointF(2, -1));
+        // Just above its line, near the grey axis; beside a label already
+        // there where two lines run close.
+        box.moveBottomLeft(plane().topLeft() + *m_labelAt[line] + QPointF(2, -1));
         if (box.top() < plane().top())
-            box.moveTop(plane().top() + m_labelAt[k]->y() + 2);
-        if (box.intersects(previous))
-            box.moveLeft(previous.right() + 4);
+            box.moveTop(plane().top() + m_labelAt[line]->y() + 2);
+        for (const QRectF& other : drawn) {
+            if (box.intersects(other))
+                box.moveLeft(other.right() + 4);
+        }
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 200));
         painter.drawRoundedRect(box, 2, 2);
         painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter, text);
-        previous = box;
+        drawn << box;
     }
 }
 

@@ -67,7 +67,8 @@ private:
 
     QImage m_image;
     bool m_stale = true;
-    // Per constraint: a point of its line in the image, for its label.
-    std::array<std::optional<QPointF>, 2> m_labelAt;
+    // Per constraint and side (its darker limit, then its lighter one): the
+    // leftmost point of its line in the image, where its label goes.
+    std::array<std::optional<QPointF>, 4> m_labelAt;
     int m_renders = 0;
 };
