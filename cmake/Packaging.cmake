@@ -13,7 +13,10 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 Tinctor helps people who write web pages choose the three colours of a page:
 the page background, the text and the links. Each colour is set with red,
 green and blue sliders or typed as a six-digit hexadecimal code, and a sample
-paragraph and a sample link show the three colours together.]])
+paragraph and a sample link show the three colours together.
+.
+The command tinctor-contrast checks the same contrast ratios from a script or
+a CI job and suggests the nearest readable colours.]])
 set(CPACK_STRIP_FILES ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tinctor {
 
@@ -53,6 +54,57 @@ bool linearInGamut(LinearRgb linear)
     return componentInGamut(linear.r) && componentInGamut(linear.g) && componentInGamut(linear.b);
 }
 
+// Out from the grey axis at one lightness and hue, the cube roots of the
+// three cone responses move in straight lines with chroma, so each linear
+// component is a cubic in chroma.
+class ChromaRay {
+public:
+    ChromaRay(double L, HueDirection hue) : m_L(L)
+    {
+        for (std::size_t cone = 0; cone < 3; ++cone)
+            m_rootSlope[cone] = kLabToLmsRoot[cone][1] * hue.a + kLabToLmsRoot[cone][2] * hue.b;
+    }
+
+    // The linear light at chroma C.
+    std::array<double, 3> light(double C) const
+    {
+        std::array<double, 3> cones{};
+        for (std::size_t cone = 0; cone < 3; ++cone) {
+            const double root = m_L + C * m_rootSlope[cone];
+            cones[cone] = root * root * root;
+        }
+        return times(kLmsToLinear, cones);
+    }
+
+    // How fast one linear component changes with chroma at C.
+    double slope(std::size_t component, double C) const
+    {
+        double slope = 0;
+        for (std::size_t cone = 0; cone < 3; ++cone) {
+            const double root = m_L + C * m_rootSlope[cone];
+            slope += kLmsToLinear[component][cone] * 3 * root * root * m_rootSlope[cone];
+        }
+        return slope;
+    }
+
+    bool inGamut(double C) const { return std::ranges::all_of(light(C), componentInGamut); }
+
+    // A component out of 0..1 at chroma C, and the bound it crossed.
+    std::pair<std::size_t, double> exit(double C) const
+    {
+        const std::array<double, 3> components = light(C);
+        for (std::size_t index = 0; index < 3; ++index) {
+            if (!componentInGamut(components[index]))
+                return {index, components[index] < 0 ? 0.0 : 1.0};
+        }
+        return {0, 1.0};
+    }
+
+private:
+    double m_L;
+    std::array<double, 3> m_rootSlope{};
+};
+
 } // namespace
 
 OkLab okLabFromLinear(LinearRgb linear)
@@ -78,10 +130,20 @@ OkLch okLchFromOkLab(OkLab lab)
     return {lab.L, std::hypot(lab.a, lab.b), h};
 }
 
+HueDirection hueDirection(double h)
+{
+    const double radians = h * std::numbers::pi / 180;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+OkLab okLabAt(double L, double C, HueDirection hue)
+{
+    return {L, C * hue.a, C * hue.b};
+}
+
 OkLab okLabFromOkLch(OkLch lch)
 {
-    const double radians = lch.h * std::numbers::pi / 180;
-    return {lch.L, lch.C * std::cos(radians), lch.C * std::sin(radians)};
+    return okLabAt(lch.L, lch.C, hueDirection(lch.h));
 }
 
 OkLab okLab(Color color)
@@ -101,29 +163,47 @@ double deltaEOk(Color a, Color b)
     return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
 }
 
+bool okLabInSrgbGamut(OkLab lab)
+{
+    return linearInGamut(linearFromOkLab(lab));
+}
+
 bool inSrgbGamut(OkLch lch)
 {
-    return linearInGamut(linearFromOkLab(okLabFromOkLch(lch)));
+    return okLabInSrgbGamut(okLabFromOkLch(lch));
 }
 
 double maxChromaInGamut(double L, double h)
 {
+    return maxChromaInGamut(L, hueDirection(h));
+}
+
+double maxChromaInGamut(double L, HueDirection hue)
+{
     if (L <= 0 || L >= 1)
         return 0;
     // At one lightness and hue the gamut is a stretch of chroma from the grey
-    // axis out to its edge: halve the bracket until it is far finer than any
-    // 8-bit step (3e-8 of chroma).
-    const double radians = h * std::numbers::pi / 180;
-    const double cosH = std::cos(radians);
-    const double sinH = std::sin(radians);
+    // axis out to its edge. Halving the bracket finds the component that
+    // leaves 0..1 there; Newton's method on that component's cubic then
+    // lands on the edge itself.
+    const ChromaRay ray(L, hue);
     double inside = 0;
     double outside = kChromaBeyondGamut;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const double C = (inside + outside) / 2;
-        if (linearInGamut(linearFromOkLab({L, C * cosH, C * sinH})))
-            inside = C;
-        else
-            outside = C;
+        (ray.inGamut(C) ? inside : outside) = C;
+    }
+    const auto [component, bound] = ray.exit(outside);
+    double C = outside;
+    for (int i = 0; i < 4; ++i)
+        C = std::clamp(C - (ray.light(C)[component] - bound) / ray.slope(component, C), inside, outside);
+    if (ray.inGamut(C))
+        return C;
+    // Two components leave close together, and the one Newton followed is
+    // not the first: keep halving.
+    for (int i = 0; i < 16; ++i) {
+        const double half = (inside + outside) / 2;
+        (ray.inGamut(half) ? inside : outside) = half;
     }
     return inside;
 }

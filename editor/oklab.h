@@ -35,6 +35,16 @@ LinearRgb linearFromOkLab(OkLab lab);
 OkLch okLchFromOkLab(OkLab lab);
 OkLab okLabFromOkLch(OkLch lch);
 
+// A hue as the step it takes in a and b (its cosine and sine), for callers
+// that convert many colours of one hue.
+struct HueDirection {
+    double a = 1;
+    double b = 0;
+};
+HueDirection hueDirection(double h);
+// The same as okLabFromOkLch({L, C, h}), to the last bit.
+OkLab okLabAt(double L, double C, HueDirection hue);
+
 OkLab okLab(Color color);
 OkLch okLch(Color color);
 
@@ -44,11 +54,16 @@ double deltaEOk(Color a, Color b);
 
 // Whether the colour's linear components all lie in 0..1 (within a tolerance
 // far below the smallest 8-bit step).
+bool okLabInSrgbGamut(OkLab lab);
 bool inSrgbGamut(OkLch lch);
 
-// The largest chroma at this lightness and hue that stays inside sRGB: 0 at
-// L <= 0 and L >= 1.
+// How far chroma reaches out from the grey axis at this lightness and hue
+// before it first leaves sRGB: 0 at L <= 0 and L >= 1. Every chroma below it
+// is inside. (Next to pure blue a hair-thin spike of the gamut, less than
+// 1e-3 of linear light wide, lies beyond the first exit; it is left out, so
+// that blue itself sits a little past this edge.)
 double maxChromaInGamut(double L, double h);
+double maxChromaInGamut(double L, HueDirection hue);
 
 // The colour rounded to 8 bits, half up; a colour outside the gamut has its
 // linear components clamped to 0..1 first.

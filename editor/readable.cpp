@@ -99,6 +99,13 @@ bool slotPasses(const PageColors& page, int slot, ReadableTarget target)
     return true;
 }
 
+bool pagePasses(const PageColors& page, ReadableTarget target)
+{
+    return std::ranges::all_of(kPageConstraints, [&](PageConstraint constraint) {
+        return constraintPasses(page, constraint, target);
+    });
+}
+
 PageConstraint tightestConstraint(const PageColors& page, int slot, ReadableTarget target)
 {
     const auto [first, second] = slotConstraints(slot);
@@ -122,17 +129,24 @@ double walkLightness(double startL, ReadableSide side, int index)
     return side == ReadableSide::Darker ? startL - index * kWalkStep : startL + index * kWalkStep;
 }
 
-OkLch hueKeptPoint(OkLch start, double L)
+namespace {
+
+// A walk's points all share the start's hue: its direction is worked out
+// once, and every conversion of the walk goes through it, so that the
+// search and hueKeptPoint agree to the last bit.
+OkLch walkPoint(OkLch start, HueDirection hue, double L)
 {
     if (start.C < kGreyChroma)
         return {L, 0, 0};
-    const OkLch point = {L, start.C, start.h};
-    if (inSrgbGamut(point))
-        return point;
-    return {L, std::min(start.C, maxChromaInGamut(L, start.h)), start.h};
+    if (okLabInSrgbGamut(okLabAt(L, start.C, hue)))
+        return {L, start.C, start.h};
+    return {L, std::min(start.C, maxChromaInGamut(L, hue)), start.h};
 }
 
-namespace {
+LinearRgb walkLight(OkLch point, HueDirection hue)
+{
+    return linearFromOkLab(okLabAt(point.L, point.C, hue));
+}
 
 // The 8-bit colour of a walk point whose linear light is known. A point of
 // chroma 0 is a grey and comes out as one, whatever the last bits of the
@@ -145,28 +159,67 @@ Color walkColor(OkLch point, LinearRgb light)
     return {grey, grey, grey};
 }
 
-LinearRgb walkLight(OkLch point)
-{
-    return linearFromOkLab(okLabFromOkLch(point));
-}
-
 } // namespace
+
+OkLch hueKeptPoint(OkLch start, double L)
+{
+    return walkPoint(start, hueDirection(start.h), L);
+}
 
 Color hueKeptColor(OkLch start, double L)
 {
-    const OkLch point = hueKeptPoint(start, L);
-    return walkColor(point, walkLight(point));
+    const HueDirection hue = hueDirection(start.h);
+    const OkLch point = walkPoint(start, hue, L);
+    return walkColor(point, walkLight(point, hue));
 }
 
 namespace {
 
-// Whether a colour passes can change only where its luminance crosses one of
-// a few fixed luminances: the current colour's, and those at which its ratio
-// to another slot's colour meets a threshold. Between two points of the walk
-// whose unrounded luminances lie well clear of all of these, rounding
-// included, no point can pass that the first did not; the search strides
-// over such stretches and goes point by point only near a crossing, so that
-// it finds the same first passing point as a walk over every point.
+// linearFromByte of every byte, worked out once, on first use.
+const std::array<double, 256>& linearOfBytes()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t value = 0; value < linear.size(); ++value)
+            linear[value] = linearFromByte(static_cast<std::uint8_t>(value));
+        return linear;
+    }();
+    return table;
+}
+
+// The colour across a constraint from the slot.
+Color partner(const PageColors& page, int slot, PageConstraint constraint)
+{
+    switch (constraint) {
+    case PageConstraint::TextBackground:
+        return slot == 1 ? page.text : page.background;
+    case PageConstraint::LinkBackground:
+        return slot == 1 ? page.link : page.background;
+    case PageConstraint::LinkText:
+        return slot == 3 ? page.text : page.link;
+    }
+    return page.background;
+}
+
+// Strides never span more than this many points (0.01 of lightness), so
+// that the luminance between two probes stays close to the straight line
+// through them.
+constexpr int kLongestStride = 1024;
+// A stride this short (0.0025 of lightness) is far shorter than any stretch
+// over which a component of the walk could turn back.
+constexpr int kLongestShortStride = 256;
+// The luminances at the thresholds are worked out a few units in the last
+// place away from where the exact ratios meet them.
+constexpr double kThresholdTolerance = 1e-12;
+
+// A point of the walk passes when its 8-bit colour lies on the side's side
+// of the current colour in luminance and meets every threshold of the slot;
+// both depend on the luminance alone, and the thresholds are met or missed
+// over whole stretches of it, bounded where a ratio to another slot's colour
+// equals its threshold. Between two probes that fail, the search shows from
+// the luminances the points between can take that none of them passes, and
+// strides over them; otherwise it halves the stride, down to single points.
+// So it finds the first passing point that a walk over every point finds.
 class WalkSearch {
 public:
     WalkSearch(const PageColors& page, int slot, ReadableTarget target);
@@ -185,47 +238,37 @@ private:
         Color color;
     };
 
+    struct Verdict {
+        Color color;
+        ReadableSide side;
+        bool readable;
+    };
+
     Probe probe(ReadableSide side, int index) const;
     bool readable(Color color, ReadableSide side);
-    bool sameVerdictBetween(const Probe& a, const Probe& b) const;
+    bool noneReadableWithin(double low, double high, ReadableSide side) const;
+    bool noneReadableBetween(const Probe& a, const Probe& b, ReadableSide side) const;
 
     PageColors m_page;
     int m_slot;
     ReadableTarget m_target;
     OkLch m_start;
+    HueDirection m_hue;
     double m_luminance;
-    std::array<double, 5> m_crossings{};
+    // Per constraint, the luminances where its ratio equals the threshold:
+    // met at or below the darker, at or above the lighter.
+    std::array<RatioLuminances, 2> m_thresholds{};
+    std::optional<Verdict> m_lastJudged;
 };
-
-// The colour across a constraint from the slot.
-Color partner(const PageColors& page, int slot, PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return slot == 1 ? page.text : page.background;
-    case PageConstraint::LinkBackground:
-        return slot == 1 ? page.link : page.background;
-    case PageConstraint::LinkText:
-        return slot == 3 ? page.text : page.link;
-    }
-    return page.background;
-}
-
-// Strides never span more than this many points, so that the luminance
-// between two probes stays close to the straight line through them.
-constexpr int kLongestStride = 256;
 
 WalkSearch::WalkSearch(const PageColors& page, int slot, ReadableTarget target)
     : m_page(page), m_slot(slot), m_target(target), m_start(okLch(page.slot(slot))),
-      m_luminance(relativeLuminance(page.slot(slot)))
+      m_hue(hueDirection(m_start.h)), m_luminance(relativeLuminance(page.slot(slot)))
 {
-    m_crossings[0] = m_luminance;
-    std::size_t next = 1;
-    for (const PageConstraint constraint : slotConstraints(slot)) {
-        const RatioLuminances atThreshold = luminancesAtRatio(
-            relativeLuminance(partner(page, slot, constraint)), constraintThreshold(target, constraint));
-        m_crossings[next++] = atThreshold.darker;
-        m_crossings[next++] = atThreshold.lighter;
+    const std::array<PageConstraint, 2> constraints = slotConstraints(slot);
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        m_thresholds[i] = luminancesAtRatio(relativeLuminance(partner(page, slot, constraints[i])),
+                                            constraintThreshold(target, constraints[i]));
     }
 }
 
@@ -233,17 +276,16 @@ WalkSearch::Probe WalkSearch::probe(ReadableSide side, int index) const
 {
     Probe probe;
     probe.index = index;
-    probe.point = hueKeptPoint(m_start, walkLightness(m_start.L, side, index));
-    const LinearRgb light = walkLight(probe.point);
+    probe.point = walkPoint(m_start, m_hue, walkLightness(m_start.L, side, index));
+    const LinearRgb light = walkLight(probe.point, m_hue);
     probe.luminance = relativeLuminance(light);
     probe.color = walkColor(probe.point, light);
     // Rounding moves each component by at most half a step; a step is
     // largest at the top of the range, so the step above the next value up
     // bounds it here and at the neighbouring values alike.
     const auto stepAbove = [](std::uint8_t value) {
-        const int above = std::min(254, value + 1);
-        return linearFromByte(static_cast<std::uint8_t>(above + 1)) -
-               linearFromByte(static_cast<std::uint8_t>(above));
+        const std::size_t above = std::min(254, value + 1);
+        return linearOfBytes()[above + 1] - linearOfBytes()[above];
     };
     probe.roundingReach = relativeLuminance(
         LinearRgb{stepAbove(probe.color.r), stepAbove(probe.color.g), stepAbove(probe.color.b)});
@@ -252,26 +294,59 @@ WalkSearch::Probe WalkSearch::probe(ReadableSide side, int index) const
 
 bool WalkSearch::readable(Color color, ReadableSide side)
 {
+    // Point by point, the walk meets the same colour many times over.
+    if (m_lastJudged && m_lastJudged->color == color && m_lastJudged->side == side)
+        return m_lastJudged->readable;
     const double luminance = relativeLuminance(color);
     const bool onSide = side == ReadableSide::Darker ? luminance < m_luminance : luminance > m_luminance;
-    return onSide && slotPasses(m_page.withSlot(m_slot, color), m_slot, m_target);
+    const bool readable = onSide && slotPasses(m_page.withSlot(m_slot, color), m_slot, m_target);
+    m_lastJudged = Verdict{color, side, readable};
+    return readable;
 }
 
-bool WalkSearch::sameVerdictBetween(const Probe& a, const Probe& b) const
+bool WalkSearch::noneReadableWithin(double low, double high, ReadableSide side) const
 {
-    // Each component of the walk turns back at most twice over the whole
-    // walk, so a stride this short that begins and ends on one 8-bit colour
-    // stays on it.
-    if (a.color == b.color)
+    const auto within = [&](double luminance) {
+        return luminance >= low - kThresholdTolerance && luminance <= high + kThresholdTolerance;
+    };
+    if (std::ranges::any_of(
+            m_thresholds, [&](const RatioLuminances& at) { return within(at.darker) || within(at.lighter); }))
+        return false;
+    // No threshold changes its verdict in here: one luminance tells them all.
+    const double middle = (low + high) / 2;
+    const bool thresholdsMet = std::ranges::all_of(
+        m_thresholds, [&](const RatioLuminances& at) { return middle <= at.darker || middle >= at.lighter; });
+    if (!thresholdsMet)
         return true;
-    // Over a short stride the unrounded luminance runs close to the line
+    return side == ReadableSide::Darker ? low >= m_luminance : high <= m_luminance;
+}
+
+bool WalkSearch::noneReadableBetween(const Probe& a, const Probe& b, ReadableSide side) const
+{
+    // Where the walk keeps its chroma each linear component is a cubic in L
+    // and turns back at most twice; where the chroma is cut, one component
+    // sits on the gamut's bound and the others move smoothly. So over a
+    // short stride every component stays between its 8-bit values at the
+    // two ends, and every colour met lies between the colours made of the
+    // lower and of the upper values, its luminance too.
+    if (std::abs(b.index - a.index) <= kLongestShortStride) {
+        const auto corner = [&](const auto& pick) {
+            return relativeLuminance(LinearRgb{linearOfBytes()[pick(a.color.r, b.color.r)],
+                                               linearOfBytes()[pick(a.color.g, b.color.g)],
+                                               linearOfBytes()[pick(a.color.b, b.color.b)]});
+        };
+        const auto lower = [](std::uint8_t x, std::uint8_t y) { return std::min(x, y); };
+        const auto upper = [](std::uint8_t x, std::uint8_t y) { return std::max(x, y); };
+        if (noneReadableWithin(corner(lower), corner(upper), side))
+            return true;
+    }
+    // Over a longer stride the unrounded luminance runs close to the line
     // between its ends; half the rise again covers any bow, and rounding can
     // add its reach on either side.
     const double low = std::min(a.luminance, b.luminance);
     const double high = std::max(a.luminance, b.luminance);
-    const double slack = (high - low) / 2 + std::max(a.roundingReach, b.roundingReach) + 1e-12;
-    return std::ranges::none_of(
-        m_crossings, [&](double crossing) { return crossing >= low - slack && crossing <= high + slack; });
+    const double slack = (high - low) / 2 + std::max(a.roundingReach, b.roundingReach);
+    return noneReadableWithin(low - slack, high + slack, side);
 }
 
 std::optional<std::pair<OkLch, Color>> WalkSearch::firstReadable(ReadableSide side)
@@ -284,12 +359,12 @@ std::optional<std::pair<OkLch, Color>> WalkSearch::firstReadable(ReadableSide si
     while (here.index < last) {
         int step = std::min(stride, last - here.index);
         Probe there = probe(side, here.index + step);
-        while (step > 1 && !sameVerdictBetween(here, there)) {
+        while (step > 1 && !noneReadableBetween(here, there, side)) {
             step /= 2;
             there = probe(side, here.index + step);
         }
-        // A stride of more than one point ends where the verdict is still
-        // "no", as it was where it began.
+        // A stride of more than one point ends on a point that fails, as the
+        // one it began on did.
         if (step == 1 && readable(there.color, side))
             return std::pair{there.point, there.color};
         stride = std::min(kLongestStride, step * 2);

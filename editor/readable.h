@@ -24,6 +24,8 @@ enum class ReadableTarget { AA, AAA };
 
 // The three pairs a page is judged by.
 enum class PageConstraint { TextBackground, LinkBackground, LinkText };
+inline constexpr std::array<PageConstraint, 3> kPageConstraints = {
+    PageConstraint::TextBackground, PageConstraint::LinkBackground, PageConstraint::LinkText};
 
 // AA: 4.5 for text and links on the background; AAA: 7; links against text
 // 3 at both.
@@ -61,6 +63,9 @@ bool constraintPasses(const PageColors& page, PageConstraint constraint, Readabl
 
 // Whether the slot meets every constraint it takes part in.
 bool slotPasses(const PageColors& page, int slot, ReadableTarget target);
+
+// Whether all three pairs of the page meet the target.
+bool pagePasses(const PageColors& page, ReadableTarget target);
 
 // The slot's constraint with the least margin (ratio / threshold; on a tie
 // the first of slotConstraints).

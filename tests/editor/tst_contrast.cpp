@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 using namespace tinctor;
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void ratioText_data();
     void ratioText();
     void pageContrastPairsEachColourWithItsOwnBackground();
+    void luminancesAtRatioUndoTheRatio();
 };
 
 void TestContrast::luminance_data()
@@ -168,6 +170,21 @@ void TestContrast::pageContrastPairsEachColourWithItsOwnBackground()
     QVERIFY(std::abs(contrast.text - 21.0) < 1e-9);
     QVERIFY(std::abs(contrast.link - 3.9985) < 1e-4);
     QVERIFY(std::abs(contrast.linkText - 5.252) < 1e-9);
+}
+
+void TestContrast::luminancesAtRatioUndoTheRatio()
+{
+    // Each pair's own ratio, asked of one colour, gives back the other's
+    // luminance on its side.
+    for (const auto& [fore, back] : {std::pair{0x9A6C5Au, 0xFFFFFFu}, std::pair{0xFF0000u, 0x000000u},
+                                     std::pair{0x3E2217u, 0x898CB8u}}) {
+        const double foreLuminance = relativeLuminance(web(fore));
+        const double backLuminance = relativeLuminance(web(back));
+        const RatioLuminances at = luminancesAtRatio(backLuminance, contrastRatio(web(fore), web(back)));
+        QVERIFY(std::abs((foreLuminance < backLuminance ? at.darker : at.lighter) - foreLuminance) < 1e-12);
+    }
+    // A link 3:1 from black text needs a luminance of at least 0.1.
+    QVERIFY(std::abs(luminancesAtRatio(0, 3).lighter - 0.1) < 1e-15);
 }
 
 QTEST_APPLESS_MAIN(TestContrast)

@@ -40,9 +40,9 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 zcat "$root/usr/share/doc/tinctor/changelog.gz" | head -n 1 | grep -qF "tinctor ($version)" ||
     fail "the changelog's newest entry is not $version"
 
-for file in usr/bin/tinctor usr/share/tinctor/Help.html usr/share/applications/$app_id.desktop \
-    usr/share/icons/hicolor/scalable/apps/$app_id.svg usr/share/man/man1/tinctor.1.gz \
-    usr/share/doc/tinctor/copyright; do
+for file in usr/bin/tinctor usr/bin/tinctor-contrast usr/share/tinctor/Help.html \
+    usr/share/applications/$app_id.desktop usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    usr/share/man/man1/tinctor.1.gz usr/share/man/man1/tinctor-contrast.1.gz usr/share/doc/tinctor/copyright; do
     [ -f "$root/$file" ] || fail "the package lacks $file"
 done
 for size in 32 48 128 256; do
@@ -50,6 +50,8 @@ for size in 32 48 128 256; do
     [ -f "$icon" ] || fail "the package lacks the $size px icon"
     [ "$(identify -format %wx%h "$icon")" = "${size}x$size" ] || fail "the icon in ${size}x$size is not $size px"
 done
+[ "$("$root/usr/bin/tinctor-contrast" --version)" = "tinctor-contrast $version" ] ||
+    fail "the packaged tinctor-contrast does not say version $version"
 [ ! -e "$root/usr/bin/Help.html" ] || fail "the package puts Help.html beside the program"
 
 desktop_report=$(desktop-file-validate --no-hints "$root/usr/share/applications/$app_id.desktop" 2>&1) ||

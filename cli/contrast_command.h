@@ -1,0 +1,36 @@
+#pragma once
+
+// The command line of tinctor-contrast, read and answered: the contrast of a
+// page's three colours against a WCAG level, and on request the nearest
+// readable colours for one of them. No input or output of its own: main()
+// prints what comes back and ends with its status, so that every answer can
+// be tested as text.
+
+#include "editor/css_color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tinctor {
+
+// Every pair passes; some pair fails; the arguments could not be read.
+inline constexpr int kAllPass = 0;
+inline constexpr int kSomeFail = 1;
+inline constexpr int kBadArguments = 2;
+
+struct CommandOutcome {
+    std::string output; // for standard output
+    std::string error;  // for standard error: one line, naming the bad argument
+    int status = kAllPass;
+};
+
+// The arguments after the program's name.
+CommandOutcome runContrastCommand(const std::vector<std::string>& arguments);
+
+// A colour as given on the command line: any CSS colour that parseCssColor
+// accepts, a six-digit code with or without "#" among them; on refusal, its
+// message.
+CssColorParse readColorArgument(std::string_view text);
+
+} // namespace tinctor

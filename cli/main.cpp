@@ -1,0 +1,13 @@
+// tinctor-contrast: checks a web page's colours from the command line.
+
+#include "cli/contrast_command.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    const tinctor::CommandOutcome outcome = tinctor::runContrastCommand({argv + 1, argv + argc});
+    std::fputs(outcome.output.c_str(), stdout);
+    std::fputs(outcome.error.c_str(), stderr);
+    return outcome.status;
+}
