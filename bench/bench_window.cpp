@@ -7,8 +7,10 @@
 // repainting everything, the ceiling a single event should stay far below.
 
 #include "bench/paint_meter.h"
+#include "dialogs/readable_window.h"
 #include "mainwin/main_window.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/readable_command.h"
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "tests/support/find_control.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <ctime>
 
 namespace {
 
@@ -110,6 +113,43 @@ void BM_WindowSliderKeySimulated(benchmark::State& state)
     moveSliderByKeys(state, shown);
 }
 BENCHMARK(BM_WindowSliderKeySimulated);
+
+// The same with the Readable Colors window open for the links (argument 1)
+// or closed (0, the yardstick): each move of the background's green changes
+// what the window's picture shows, so the window works out its answers and
+// makes its picture again every time. The time is the main window's own
+// response, up to its repaint; the window's follow-up, which runs after it
+// on the same thread, is the counter "followup" (processor time per event).
+void BM_WindowSliderKeyReadableOpen(benchmark::State& state)
+{
+    ShownWindow shown;
+    if (!shown.ready(state))
+        return;
+    if (state.range(0))
+        shown.window.readableCommand()->open(3);
+    if (state.range(0) && !QTest::qWaitForWindowExposed(shown.window.readableCommand()->window())) {
+        state.SkipWithError("the Readable Colors window was not exposed");
+        return;
+    }
+    paintPending();
+    shown.meter.reset();
+    auto* slider = control<QSlider>(shown.window, QStringLiteral("sl_G(1)"));
+    const std::array<Qt::Key, 2> keys = {Qt::Key_Down, Qt::Key_Up};
+    std::size_t n = 0;
+    double followUp = 0;
+    for (auto _ : state) {
+        QTest::keyClick(slider, keys[n++ % keys.size()]);
+        QCoreApplication::sendPostedEvents(&shown.window, QEvent::UpdateRequest);
+        state.PauseTiming();
+        const std::clock_t start = std::clock();
+        paintPending();
+        followUp += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        state.ResumeTiming();
+    }
+    reportPerEvent(state, shown.meter, 1);
+    state.counters["followup"] = benchmark::Counter(followUp / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WindowSliderKeyReadableOpen)->Arg(0)->Arg(1);
 
 // A click on the groove below the thumb, then above it: a page down and
 // a page up, press and release each.

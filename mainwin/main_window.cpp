@@ -11,6 +11,7 @@
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/panel_keys.h"
+#include "mainwin/readable_command.h"
 #include "mainwin/screen_pick_command.h"
 #include "mainwin/slot_panel.h"
 #include "mainwin/vision_preview.h"
@@ -97,6 +98,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     m_history = new ColorHistory(*this, m_editor);
     new EditMenu(*this, *m_history);
     new ScreenPickCommand(*this);
+    m_readable = new ReadableCommand(*this);
     centreOnScreen();
 }
 
@@ -316,6 +318,9 @@ void Form1::setSlotSwatch(int slot, Color color)
     slotSwatch[slot]->setBackColor(toQColor(color));
     accessible::nameSlotSwatch(*slotSwatch[slot], slot, color);
     m_contrast->setSlotColor(slot, color);
+    // Made after the start-up pass, with the other commands of the Edit menu.
+    if (m_readable)
+        m_readable->setSlotColor(slot, color);
 }
 
 tinctor::Vision Form1::vision() const

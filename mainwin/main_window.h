@@ -21,6 +21,7 @@ class ColorVisionMenu;
 class ContrastStrip;
 class Menus;
 class NamePlate;
+class ReadableCommand;
 class SlotPanel;
 class VisionPreview;
 
@@ -61,6 +62,7 @@ public:
     SlotPanel* panel(int slot) const { return Frame[std::size_t(slot)]; }
 
     ContrastStrip* contrastStrip() const { return m_contrast; }
+    ReadableCommand* readableCommand() const { return m_readable; }
 
     // Whose eyes the preview and the contrast strip show the page through;
     // the menu's visionChanged signal tells of each change.
@@ -105,6 +107,7 @@ private:
     VisionPreview* m_preview = nullptr;
     ColorVisionMenu* m_vision = nullptr;
     ColorHistory* m_history = nullptr;
+    ReadableCommand* m_readable = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;

@@ -1,0 +1,64 @@
+// The picture of the Readable Colors window: the grid of colours and
+// verdicts alone, at 240 x 240 points (a screen at scale 1) and 480 x 480
+// (scale 2), and the widget's whole repaint when its plane changed, which
+// is what a drag costs. The hue changes on every iteration, so that nothing
+// is reused. Run with QT_SCALE_FACTOR=2 to see the widget at scale 2.
+
+#include "dialogs/readable_plane.h"
+#include "editor/readable_map.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr tinctor::PageColors kStart = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
+
+void BM_PlaneGrid(benchmark::State& state)
+{
+    const auto side = static_cast<int>(state.range(0));
+    std::vector<tinctor::PlanePoint> points;
+    double hue = 0;
+    for (auto _ : state) {
+        const tinctor::ReadableMap map(kStart, 3, tinctor::ReadableTarget::AA, hue);
+        map.fill(side, side, points);
+        benchmark::DoNotOptimize(points.data());
+        hue = std::fmod(hue + 7.3, 360);
+    }
+}
+BENCHMARK(BM_PlaneGrid)->Arg(240)->Arg(480)->Unit(benchmark::kMillisecond);
+
+void BM_PlaneRepaint(benchmark::State& state)
+{
+    ReadablePlane plane;
+    plane.show();
+    if (!QTest::qWaitForWindowExposed(&plane)) {
+        state.SkipWithError("the picture was not exposed");
+        return;
+    }
+    double hue = 0;
+    for (auto _ : state) {
+        plane.setPicture(kStart, 3, tinctor::ReadableTarget::AA, hue);
+        plane.repaint();
+        hue = std::fmod(hue + 7.3, 360);
+    }
+    state.counters["scale"] = plane.devicePixelRatioF();
+}
+BENCHMARK(BM_PlaneRepaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

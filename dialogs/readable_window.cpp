@@ -1,0 +1,230 @@
+#include "dialogs/readable_window.h"
+
+#include "dialogs/readable_plane.h"
+#include "dialogs/slot_names.h"
+#include "editor/color_code.h"
+#include "editor/contrast.h"
+#include "editor/slot_window.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using tinctor::Color;
+using tinctor::PageConstraint;
+using tinctor::ReadableAnswer;
+using tinctor::ReadableTarget;
+
+namespace {
+
+QString code(Color color)
+{
+    return QLatin1Char('#') + QString::fromStdString(tinctor::colorCode(color));
+}
+
+QString ratio(double value)
+{
+    return QString::fromStdString(tinctor::ratioText(value));
+}
+
+QString pairName(PageConstraint constraint)
+{
+    switch (constraint) {
+    case PageConstraint::TextBackground:
+        return QStringLiteral("Text/Back");
+    case PageConstraint::LinkBackground:
+        return QStringLiteral("Link/Back");
+    case PageConstraint::LinkText:
+        break;
+    }
+    return QStringLiteral("Link/Text");
+}
+
+} // namespace
+
+ReadableWindow::ReadableWindow(const tinctor::PageColors& page, int slot, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_page(page), m_slot(std::clamp(slot, tinctor::kFirstSlot, tinctor::kLastSlot))
+{
+    setObjectName(QStringLiteral("ReadableWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Readable Colors"));
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("readableSlot"));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ratios = new QLabel(this);
+    m_ratios->setObjectName(QStringLiteral("readableRatios"));
+
+    m_aa = new QRadioButton(QStringLiteral("&AA"), this);
+    m_aa->setObjectName(QStringLiteral("targetAA"));
+    m_aa->setChecked(true);
+    m_aaa = new QRadioButton(QStringLiteral("AA&A"), this);
+    m_aaa->setObjectName(QStringLiteral("targetAAA"));
+    auto* targets = new QButtonGroup(this);
+    targets->addButton(m_aa);
+    targets->addButton(m_aaa);
+    connect(targets, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on)
+            refresh();
+    });
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(new QLabel(QStringLiteral("Target:"), this));
+    targetRow->addWidget(m_aa);
+    targetRow->addWidget(m_aaa);
+    targetRow->addStretch();
+
+    m_plane = new ReadablePlane(this);
+    connect(m_plane, &ReadablePlane::picked, this, [this](Color color) {
+        m_picked = color;
+        Q_EMIT applyColor(m_slot, color);
+    });
+
+    m_darker = new QPushButton(this);
+    m_darker->setObjectName(QStringLiteral("readableDarker"));
+    m_lighter = new QPushButton(this);
+    m_lighter->setObjectName(QStringLiteral("readableLighter"));
+    const auto offer = [this](QPushButton* button,
+                              const ReadableAnswer& (*side)(const tinctor::ReadableSuggestion&)) {
+        connect(button, &QPushButton::clicked, this, [this, side] {
+            if (const std::optional<Color> color = side(m_suggestion).color) {
+                m_picked.reset();
+                Q_EMIT applyColor(m_slot, *color);
+            }
+        });
+    };
+    offer(m_darker, [](const tinctor::ReadableSuggestion& s) -> const ReadableAnswer& { return s.darker; });
+    offer(m_lighter, [](const tinctor::ReadableSuggestion& s) -> const ReadableAnswer& { return s.lighter; });
+
+    m_passes = new QLabel(this);
+    m_passes->setObjectName(QStringLiteral("readablePasses"));
+    m_passes->setWordWrap(true);
+    m_simulation = new QLabel(QStringLiteral("Answers are for typical vision."), this);
+    m_simulation->setObjectName(QStringLiteral("readableSimulationNote"));
+    m_simulation->setWordWrap(true);
+    m_simulation->hide();
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_title);
+    side->addWidget(m_ratios);
+    side->addLayout(targetRow);
+    side->addSpacing(6);
+    side->addWidget(m_darker);
+    side->addWidget(m_lighter);
+    side->addWidget(m_passes);
+    side->addStretch();
+    side->addWidget(m_simulation);
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(m_plane, 0, Qt::AlignTop);
+    columns->addLayout(side);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_aaa, m_plane);
+    setTabOrder(m_plane, m_darker);
+    setTabOrder(m_darker, m_lighter);
+
+    refresh();
+}
+
+void ReadableWindow::setSlot(int slot)
+{
+    if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || slot == m_slot)
+        return;
+    m_slot = slot;
+    m_picked.reset();
+    refresh();
+}
+
+void ReadableWindow::setSlotColor(int slot, Color color)
+{
+    if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || m_page.slot(slot) == color)
+        return;
+    m_page = m_page.withSlot(slot, color);
+    scheduleRefresh();
+}
+
+void ReadableWindow::setSimulationNote(bool on)
+{
+    m_simulation->setVisible(on);
+}
+
+ReadableTarget ReadableWindow::target() const
+{
+    return m_aaa->isChecked() ? ReadableTarget::AAA : ReadableTarget::AA;
+}
+
+void ReadableWindow::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &ReadableWindow::refresh, Qt::QueuedConnection);
+}
+
+void ReadableWindow::refresh()
+{
+    m_refreshPending = false;
+    const Color current = m_page.slot(m_slot);
+    if (m_picked != current) {
+        m_picked.reset();
+        const tinctor::OkLch lch = tinctor::okLch(current);
+        m_hue = lch.C < tinctor::kGreyChroma ? 0 : lch.h;
+    }
+    m_suggestion = tinctor::readableSuggestion(m_page, m_slot, target());
+
+    m_title->setText(slotName(m_slot) + QStringLiteral("  ") + code(current));
+    QStringList lines;
+    for (const PageConstraint constraint : tinctor::slotConstraints(m_slot)) {
+        const bool meets = tinctor::constraintPasses(m_page, constraint, target());
+        lines << (meets ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + pairName(constraint) +
+                     QLatin1Char(' ') + ratio(tinctor::constraintRatio(m_page, constraint)) +
+                     QStringLiteral(" (needs ") +
+                     QString::number(tinctor::constraintThreshold(target(), constraint)) +
+                     QStringLiteral(":1)");
+    }
+    m_ratios->setText(lines.join(QLatin1Char('\n')));
+
+    const bool passes = m_suggestion.alreadyPasses;
+    m_passes->setVisible(passes);
+    m_passes->setText(slotName(m_slot) + QStringLiteral(" already passes ") +
+                      QString::fromUtf8(tinctor::targetName(target()).data(),
+                                        static_cast<qsizetype>(tinctor::targetName(target()).size())) +
+                      QStringLiteral(": nothing to change."));
+    m_darker->setVisible(!passes);
+    m_lighter->setVisible(!passes);
+    showAnswer(m_darker, QStringLiteral("darker"), m_suggestion.darker);
+    showAnswer(m_lighter, QStringLiteral("lighter"), m_suggestion.lighter);
+    const auto nearer = passes ? std::nullopt : m_suggestion.nearer;
+    m_darker->setDefault(nearer == tinctor::ReadableSide::Darker);
+    m_lighter->setDefault(nearer == tinctor::ReadableSide::Lighter);
+
+    m_plane->setPicture(m_page, m_slot, target(), m_hue);
+    m_plane->setAnswers(passes ? std::nullopt : m_suggestion.darker.color,
+                        passes ? std::nullopt : m_suggestion.lighter.color);
+}
+
+void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const ReadableAnswer& answer)
+{
+    button->setEnabled(answer.color.has_value());
+    if (answer.color) {
+        QString name = side;
+        name[0] = name[0].toUpper();
+        button->setText(name + QLatin1Char(' ') + code(*answer.color) + QStringLiteral("  ") +
+                        ratio(answer.ratio));
+        button->setToolTip(pairName(answer.constraint) + QStringLiteral(" is the tightest at ") +
+                           ratio(answer.ratio));
+    } else {
+        button->setText(QStringLiteral("No ") + side + QStringLiteral(" color passes ") +
+                        pairName(answer.constraint));
+        button->setToolTip(QString());
+    }
+}

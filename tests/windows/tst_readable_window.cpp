@@ -1,0 +1,321 @@
+// The Readable Colors window with the main window it serves: how it is
+// opened, what Return, a click on the picture and the arrow keys do to the
+// page, how it follows the main window, and how it goes away.
+
+#include "dialogs/readable_plane.h"
+#include "dialogs/readable_window.h"
+#include "editor/contrast.h"
+#include "mainwin/main_window.h"
+#include "mainwin/readable_command.h"
+#include "platform/slider.h"
+#include "tests/support/find_control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using tinctor::Color;
+
+namespace {
+
+Color slotColor(const Form1& w, int slot)
+{
+    const auto value = [&](tinctor::Component c) {
+        return static_cast<std::uint8_t>(w.sliderValue(slot, c));
+    };
+    return {value(tinctor::Component::R), value(tinctor::Component::G), value(tinctor::Component::B)};
+}
+
+// Colours are written here as on a web page, 0xRRGGBB.
+Color web(uint code)
+{
+    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
+            static_cast<std::uint8_t>(code)};
+}
+
+QString code(Color c)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(c.r, 2, 16, QLatin1Char('0'))
+        .arg(c.g, 2, 16, QLatin1Char('0'))
+        .arg(c.b, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QWidgetList openReadableWindows()
+{
+    QWidgetList found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("ReadableWindow") && w->isVisible())
+            found << w;
+    }
+    return found;
+}
+
+QString slotLine(const QWidget& window)
+{
+    return control<QLabel>(window, QStringLiteral("readableSlot"))->text();
+}
+
+// The main window on screen and active, as a user would have it.
+struct Shown {
+    Form1 w;
+
+    Shown()
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w))
+            qFatal("the main window did not become active");
+    }
+
+    ReadableWindow* readable() const { return w.readableCommand()->window(); }
+
+    // Opens the window for the link by its readout, and waits until it is up.
+    ReadableWindow* openForLink()
+    {
+        QTest::mouseClick(control<QToolButton>(w, QStringLiteral("contrastLink")), Qt::LeftButton);
+        ReadableWindow* window = readable();
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            qFatal("the Readable Colors window did not open");
+        return window;
+    }
+};
+
+// Lets the window catch up with the colours it was handed.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+class TestReadableWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readoutOpensItsSlot_data();
+    void readoutOpensItsSlot();
+    void editMenuOpensForTheCommandSlot();
+    void returnAppliesTheNearerAnswer_data();
+    void returnAppliesTheNearerAnswer();
+    void sideWithoutAnswerSaysWhy();
+    void clickAndDragOnThePictureSetTheColorUnderThePointer();
+    void arrowKeysMoveTheRingAndReturnAppliesIt();
+    void followsASliderMove();
+    void pictureIsMadeAgainOnlyWhenItChanges();
+    void simulationNote();
+    void escapeAndTheMainWindowCloseIt();
+};
+
+void TestReadableWindow::readoutOpensItsSlot_data()
+{
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("text readout, click")
+        << QStringLiteral("contrastText") << 0 << QStringLiteral("Text  #000000");
+    QTest::newRow("link readout, Return")
+        << QStringLiteral("contrastLink") << int(Qt::Key_Return) << QStringLiteral("Link  #FF0000");
+    QTest::newRow("link/text readout, Space")
+        << QStringLiteral("contrastLinkText") << int(Qt::Key_Space) << QStringLiteral("Link  #FF0000");
+}
+
+void TestReadableWindow::readoutOpensItsSlot()
+{
+    QFETCH(QString, readout);
+    QFETCH(int, key);
+    QFETCH(QString, slot);
+    Shown shown;
+    auto* button = control<QToolButton>(shown.w, readout);
+    if (key == 0) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+    }
+    QTRY_COMPARE(openReadableWindows().size(), 1);
+    QWidget* window = openReadableWindows().first();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Readable Colors"));
+    QCOMPARE(slotLine(*window), slot);
+    QVERIFY(control<QRadioButton>(*window, QStringLiteral("targetAA"))->isChecked());
+}
+
+// Ctrl+R opens it for the slot of the focused code box; asked again, for
+// another slot, it is the same window turned to that slot.
+void TestReadableWindow::editMenuOpensForTheCommandSlot()
+{
+    Shown shown;
+    QAction* item = control<QAction>(shown.w, QStringLiteral("mnuSuggestReadable"));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Suggest Readable Colors…"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    auto* textCode = control<QLineEdit>(shown.w, QStringLiteral("txtCode(2)"));
+    textCode->setFocus();
+    QTest::keyClick(textCode, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(openReadableWindows().size(), 1);
+    const QPointer<QWidget> first = openReadableWindows().first();
+    QCOMPARE(slotLine(*first), QStringLiteral("Text  #000000"));
+    QCOMPARE(textCode->text(), QStringLiteral("000000"));
+
+    shown.openForLink();
+    QCOMPARE(openReadableWindows(), QWidgetList{first});
+    QCOMPARE(slotLine(*first), QStringLiteral("Link  #FF0000"));
+}
+
+void TestReadableWindow::returnAppliesTheNearerAnswer_data()
+{
+    QTest::addColumn<uint>("link");
+    QTest::addColumn<uint>("answer");
+    QTest::newRow("red link: darker") << 0xFF0000u << 0xEE0000u;
+    QTest::newRow("blue link: lighter") << 0x0000FFu << 0x0038FFu;
+}
+
+// Return takes the nearer answer; the strip then passes, and the window
+// says there is nothing left to change.
+void TestReadableWindow::returnAppliesTheNearerAnswer()
+{
+    QFETCH(uint, link);
+    QFETCH(uint, answer);
+    Shown shown;
+    shown.w.applySlotColor(3, web(link));
+    ReadableWindow* window = shown.openForLink();
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(code(slotColor(shown.w, 3)), code(web(answer)));
+    QVERIFY(control<QToolButton>(shown.w, QStringLiteral("contrastLink"))
+                ->text()
+                .startsWith(QStringLiteral("✓")));
+    QTRY_VERIFY(control<QLabel>(*window, QStringLiteral("readablePasses"))->isVisible());
+    QVERIFY(!control<QPushButton>(*window, QStringLiteral("readableDarker"))->isVisible());
+}
+
+// Red links on white with black text: nothing lighter than red passes on
+// white, and the disabled side says which pair rules it out.
+void TestReadableWindow::sideWithoutAnswerSaysWhy()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    auto* darker = control<QPushButton>(*window, QStringLiteral("readableDarker"));
+    auto* lighter = control<QPushButton>(*window, QStringLiteral("readableLighter"));
+    QCOMPARE(darker->text(), QStringLiteral("Darker #EE0000  4.53:1"));
+    QVERIFY(darker->isEnabled() && darker->isDefault());
+    QVERIFY(!lighter->isEnabled());
+    QCOMPARE(lighter->text(), QStringLiteral("No lighter color passes Link/Back"));
+}
+
+// A click sets the slot to the colour under the pointer, passing or not; a
+// drag goes on doing so, on the same plane.
+void TestReadableWindow::clickAndDragOnThePictureSetTheColorUnderThePointer()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    ReadablePlane* plane = window->plane();
+    const QPoint first(60, 200); // a dark, dull red: passes
+    const Color expected = plane->colorAt(first);
+    QTest::mouseClick(plane, Qt::LeftButton, {}, first);
+    QCOMPARE(slotColor(shown.w, 3), expected);
+    settle();
+    QCOMPARE(slotLine(*window), QStringLiteral("Link  ") + code(expected));
+
+    const tinctor::OkLch before = plane->pointAt(first);
+    const QPoint second(120, 40); // a light pink: fails on white
+    QTest::mousePress(plane, Qt::LeftButton, {}, first);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(second), plane->mapToGlobal(QPointF(second)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plane, &drag);
+    QTest::mouseRelease(plane, Qt::LeftButton, {}, second);
+    settle();
+    QCOMPARE(slotColor(shown.w, 3), plane->colorAt(second));
+    QCOMPARE(plane->pointAt(second).h, before.h);
+    QVERIFY(control<QToolButton>(shown.w, QStringLiteral("contrastLink"))
+                ->text()
+                .startsWith(QStringLiteral("✗")));
+}
+
+void TestReadableWindow::arrowKeysMoveTheRingAndReturnAppliesIt()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    ReadablePlane* plane = window->plane();
+    plane->setFocus();
+    QTRY_VERIFY(plane->hasFocus());
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(plane, Qt::Key_Down);
+    QCOMPARE(slotColor(shown.w, 3), (Color{255, 0, 0})); // moved, not applied
+    QTest::keyClick(plane, Qt::Key_Return);
+    const tinctor::OkLch red = tinctor::okLch({255, 0, 0});
+    const tinctor::OkLch now = tinctor::okLch(slotColor(shown.w, 3));
+    QVERIFY2(std::abs(now.L - (red.L - 0.2)) < 0.005, qPrintable(QString::number(now.L)));
+    QVERIFY(std::abs(now.h - red.h) < 1);
+    settle();
+    QVERIFY(window->isVisible()); // Return on the ring closed nothing
+}
+
+// A slider move in the main window moves the window's figures and answers.
+void TestReadableWindow::followsASliderMove()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    auto* darker = control<QPushButton>(*window, QStringLiteral("readableDarker"));
+    const QString before = darker->text();
+    auto* green = control<platform::Slider>(shown.w, QStringLiteral("sl_G(3)"));
+    green->setValue(100);
+    Q_EMIT green->Scroll();
+    QCOMPARE(slotColor(shown.w, 3), (Color{255, 100, 0}));
+    QTRY_COMPARE(slotLine(*window), QStringLiteral("Link  #FF6400"));
+    QVERIFY(darker->text() != before);
+    QVERIFY(darker->text().startsWith(QStringLiteral("Darker #")));
+}
+
+// The picture is made once for a plane: a repaint, or the slot's colour
+// moving along the plane, reuses it; another target makes it again.
+void TestReadableWindow::pictureIsMadeAgainOnlyWhenItChanges()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    ReadablePlane* plane = window->plane();
+    QTRY_VERIFY(plane->renders() > 0);
+    const int made = plane->renders();
+    plane->repaint();
+    QTest::mouseClick(plane, Qt::LeftButton, {}, QPoint(80, 150));
+    settle();
+    plane->repaint();
+    QCOMPARE(plane->renders(), made);
+    QTest::mouseClick(control<QRadioButton>(*window, QStringLiteral("targetAAA")), Qt::LeftButton);
+    plane->repaint();
+    QCOMPARE(plane->renders(), made + 1);
+    QVERIFY(slotLine(*window).startsWith(QStringLiteral("Link")));
+}
+
+void TestReadableWindow::simulationNote()
+{
+    Shown shown;
+    ReadableWindow* window = shown.openForLink();
+    auto* note = control<QLabel>(*window, QStringLiteral("readableSimulationNote"));
+    QVERIFY(!note->isVisible());
+    shown.w.readableCommand()->setSimulationNote(true);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Answers are for typical vision."));
+}
+
+void TestReadableWindow::escapeAndTheMainWindowCloseIt()
+{
+    Shown shown;
+    QPointer<ReadableWindow> window = shown.openForLink();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+
+    window = shown.openForLink();
+    shown.w.close(); // the closing rule
+    QTRY_VERIFY(!window);
+}
+
+QTEST_MAIN(TestReadableWindow)
+#include "tst_readable_window.moc"
