@@ -33,8 +33,7 @@ install_missing() {
 
 # build PRESET [CMAKE_ARGS...]: configures and builds with that preset.
 build() {
-    cmake --preset "$@"
-    cmake --build --preset "$1" --parallel "$(nproc)"
+    cmake --preset "$@" && cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
 # suite PRESET [CMAKE_ARGS...]: builds and runs that preset's tests. Every
