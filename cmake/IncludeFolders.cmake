@@ -6,6 +6,8 @@
 # line compiles only where the library that holds the header is linked.
 function(tinctor_include_folders target)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
+    # Links left from an earlier list go; removing a link leaves its target.
+    file(REMOVE_RECURSE ${root})
     foreach(path IN LISTS ARGN)
         get_filename_component(parent ${root}/${path} DIRECTORY)
         file(MAKE_DIRECTORY ${parent})
