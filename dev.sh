@@ -3,12 +3,17 @@
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test; then
 #                   again with sanitizers (build-asan/) and a short fuzzing
-#                   run of the slot editor (build-fuzz/)
+#                   run (build-fuzz/). Fails when a test fails or is skipped.
+# The builds are the configure, build and test presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
-test_packages=(xvfb xdotool imagemagick x11-utils libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
+# What the tests drive the program with (X, Wayland, the accessibility bus,
+# the clipboard, a browser), check the package with, and the benchmarks'
+# libraries.
+test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus at-spi2-core python3-pyatspi
+    chromium libbenchmark-dev libxcb1-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -26,39 +31,40 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build PRESET [CMAKE_ARGS...]: configures and builds with that preset.
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build build --parallel "$(nproc)"
+    cmake --preset "$@" && cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# The whole suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzz target's short run; both run
-# even when one fails.
-test_sanitized() {
-    local status=0
-    { cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINCTOR_SANITIZE=ON >/dev/null &&
-        cmake --build build-asan --parallel "$(nproc)" &&
-        ctest --test-dir build-asan --output-on-failure; } || status=1
-    { cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DTINCTOR_FUZZ=ON >/dev/null &&
-        cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_slot_editor &&
-        ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_'; } || status=1
+# suite PRESET [CMAKE_ARGS...]: builds and runs that preset's tests. Every
+# tool the tests need has been installed, so a skipped test is a failure
+# here; CTest's JUnit report counts them.
+suite() {
+    local report status=0 skipped
+    build "$@" || return 1
+    report=$(mktemp)
+    ctest --preset "$1" --output-junit "$report" || status=1
+    skipped=$(sed -n 's/.*<testcase name="\([^"]*\)".* status="notrun".*/\1/p' "$report")
+    rm -f "$report"
+    [ -z "$skipped" ] || { echo "Skipped in $1, which must not happen here:" $skipped >&2; status=1; }
     return $status
 }
 
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
-    build
+    build default
     exec build/app/tinctor
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
     # The benchmarks are built, so that they keep compiling, but never run.
-    build -DTINCTOR_BUILD_BENCH=ON
+    # The three runs go on when one fails; the sanitized one leaves out the
+    # package, which only the normal build makes.
     status=0
-    ctest --test-dir build --output-on-failure || status=1
-    test_sanitized || status=1
+    suite default -DTINCTOR_BUILD_BENCH=ON || status=1
+    suite asan || status=1
+    suite fuzz || status=1
     exit $status
     ;;
 *)

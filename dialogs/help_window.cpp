@@ -24,7 +24,7 @@ QString Help::pagePath()
 {
     const QDir folder(QCoreApplication::applicationDirPath());
     const QString beside = folder.filePath(QStringLiteral("Help.html"));
-    const QString installed = folder.filePath(QStringLiteral("../share/tinctor/Help.html"));
+    const QString installed = folder.filePath(QStringLiteral(TINCTOR_INSTALLED_HELP));
     if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
     return beside;

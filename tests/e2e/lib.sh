@@ -2,6 +2,7 @@
 # real input through xdotool, and pixels read off screenshots.
 # Sourced by each test script with the program's path as $1.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -23,8 +24,10 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display, which it picks and reports itself.
+# Starts Xvfb on a free display, which it picks and reports itself. The
+# tests that need a display also drive it and read its pixels.
 start_xvfb() {
+    require Xvfb:xvfb xdotool:xdotool import:imagemagick convert:imagemagick
     exec {display_fd}<> <(:)
     Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!

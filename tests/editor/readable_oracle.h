@@ -6,7 +6,7 @@
 
 #include "editor/contrast.h"
 #include "editor/readable.h"
-#include "tests/editor/web_color.h"
+#include "web_code.h"
 
 #include <QString>
 

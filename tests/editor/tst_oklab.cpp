@@ -2,7 +2,7 @@
 // the edge of the sRGB gamut.
 
 #include "editor/oklab.h"
-#include "tests/editor/web_color.h"
+#include "web_code.h"
 
 #include <QTest>
 

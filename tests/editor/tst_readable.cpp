@@ -3,8 +3,8 @@
 // over every point.
 
 #include "editor/readable.h"
-#include "tests/editor/readable_oracle.h"
-#include "tests/editor/web_color.h"
+#include "readable_oracle.h"
+#include "web_code.h"
 
 #include <QTest>
 

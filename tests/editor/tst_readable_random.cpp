@@ -2,7 +2,7 @@
 // seeded batch of random pages, slots and targets. Slow: run apart.
 
 #include "editor/readable.h"
-#include "tests/editor/readable_oracle.h"
+#include "readable_oracle.h"
 
 #include <QTest>
 

@@ -17,10 +17,9 @@ fail() {
     exit 1
 }
 
-for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils \
-    appstreamcli:appstream Xvfb:xvfb xdotool:xdotool import:imagemagick; do
-    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
-done
+source "$(dirname "$0")/../e2e/require.sh"
+require dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+    lintian:lintian Xvfb:xvfb xdotool:xdotool import:imagemagick
 
 rm -rf "${out:?}"
 mkdir -p "$out"
@@ -61,11 +60,7 @@ desktop_report=$(desktop-file-validate --no-hints "$root/usr/share/applications/
 [ -z "$desktop_report" ] || fail "desktop-file-validate: $desktop_report"
 appstreamcli validate-tree --no-net "$root" >"$out/appstream.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$out/appstream.log")"
-if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" || fail "lintian found errors"
-else
-    echo "lintian is not installed; its checks are skipped"
-fi
+lintian --fail-on error "$deb" || fail "lintian found errors"
 
 # The end-to-end tests' private X server and program start, here with the
 # unpacked program.
