@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test; then
@@ -8,12 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+# libxcb1-dev: secondary windows stay out of the taskbar on X11.
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries.
 test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus at-spi2-core python3-pyatspi
-    chromium libbenchmark-dev libxcb1-dev dpkg-dev desktop-file-utils appstream lintian)
+    python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
 

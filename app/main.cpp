@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Starts Tinctor: shows the main window and runs the event loop.
 
 #include "identity/identity.h"

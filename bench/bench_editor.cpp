@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The slot editor's own cost, with no Qt and no window: one user slider
 // move, one six-character code typed key by key, and the start-up pass.
 // The window is the tests' fake, wrapped to count what the editor writes to

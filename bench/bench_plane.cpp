@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The picture of the Readable Colors window: the grid of colours and
 // verdicts alone, at 240 x 240 points (a screen at scale 1) and 480 x 480
 // (scale 2), and the widget's whole repaint when its plane changed, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // One readable-colour query, as the window asks it on every slider move: the
 // darker and the lighter answer for one slot. The start page's link; a blue
 // link whose walk runs along the gamut's edge; a dark background, where the

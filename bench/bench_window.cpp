@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window's cost per user event, on Qt's offscreen platform: a
 // slider moved by a key and by a click on its groove, a code typed key by
 // key, one step of the name plate's sweep, and the window's start-up. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The yardstick of bench/startup.sh: the smallest Qt Widgets program with
 // the controls Tinctor is made of, a line edit and a slider, in one window.
 // What it costs to start, to hold in memory and to sit idle is what Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Starts one program on the X display and measures it for bench/startup.sh:
 // the time from exec until its first top-level window is mapped, its
 // resident memory a second after exec, and the CPU it uses over the idle

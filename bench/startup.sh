@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Start-up time, memory and idle CPU of Tinctor beside an empty Qt Widgets
 # window (bench/empty_window.cpp), both under one private X server, run in
 # turn so that a busy machine slows both alike. For each program:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_command.h"
 
 #include "cli/contrast_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_report.h"
 
 #include "editor/contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // tinctor-contrast: checks a web page's colours from the command line.
 
 #include "cli/contrast_command.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # tinctor_include_folders(TARGET PATH...)
 # Lets TARGET, and whatever links it, write #include "PATH/..." for each
 # PATH (a folder or a header of the source tree, relative to its top), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The Debian package: `cpack -G DEB` in a configured and built tree makes
 # tinctor_<version>_<arch>.deb from the install rules. Its library
 # dependencies are read off the program by dpkg-shlibdeps (package dpkg-dev),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/about_window.h"
 
 #include "identity/identity.h"

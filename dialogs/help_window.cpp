@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/help_window.h"
 
 #include "identity/identity.h"

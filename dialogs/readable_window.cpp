@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/readable_window.h"
 
 #include "dialogs/readable_plane.h"

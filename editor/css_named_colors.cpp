@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "editor/css_named_colors.h"
 
 #include "editor/css_tokens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // The 148 colour keywords of CSS ("red", "rebeccapurple", both spellings of

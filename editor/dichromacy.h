@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // The models behind the simulated dichromacies, in linear sRGB: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "editor/slot_editor.h"
 
 #include "editor/color_code.h"

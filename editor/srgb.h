@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // The sRGB transfer function of IEC 61966-2-1, in both directions: an 8-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_history.h"
 
 #include "editor/slot_editor.h"

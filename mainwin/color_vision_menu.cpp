@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_vision_menu.h"
 
 #include <QActionGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/menus.h"
 
 #include "dialogs/about_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/readable_command.h"
 
 #include "dialogs/readable_window.h"

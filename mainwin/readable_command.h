@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // Edit > "Suggest Readable Colors…" and the contrast strip's readouts: both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // One slot's slider panel, Frame(i): the R, G and B sliders, each with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "platform/slider.h"
 
 #include "platform/focus_frame.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The installed program's statuses as a script or a CI job sees them: 0 when
 # every pair passes, 1 when one fails, 2 on a bad argument, with the message on
 # standard error only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // tinctor-contrast's answers as text: argument lines with what they print
 // and the status they end with, bad arguments included, and the JSON form.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Others > About opens "About Tinctor" and Others > Help "Help?", both kept
 # out of the taskbar; File > Exit closes them with the main window and ends
 # the program.

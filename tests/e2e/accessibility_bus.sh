@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The program as a screen reader meets it: inside a D-Bus session of its
 # own (run under dbus-run-session), with the desktop's accessibility bus
 # started, the checker reads the program's tree over AT-SPI, moves a slider

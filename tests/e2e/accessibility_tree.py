@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 """Reads the running program's accessibility tree off the desktop's
 accessibility bus, as a screen reader does, and checks roles, names and
 values; then moves the Back panel's red slider with real keys and checks

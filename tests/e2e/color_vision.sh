@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Alt+V, V, D chooses deuteranopia from the View menu by keyboard: the
 # preview's background shows as that reader sees it and its border turns
 # purple, while the background swatch keeps the real colour.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Copy CSS checked by a real browser: three colours are typed into the code
 # boxes, the style sheet is copied with Ctrl+Shift+C and read back from the
 # X clipboard, and Chromium renders a page that uses it, with its text and

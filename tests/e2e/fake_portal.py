@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 """A stand-in for the desktop portal's colour pick, on whatever session bus
 DBUS_SESSION_BUS_ADDRESS names. Each PickColor call takes the next answer
 from the command line, in order, and gives it after DELAY seconds:

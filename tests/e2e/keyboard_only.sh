@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Keys only, from start: type a link code, show the Link panel with its
 # window-wide key, Tab to its red slider and move it down a page step; the
 # swatches show the new colour.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Shared by the end-to-end tests: a private X server, the real program,
 # real input through xdotool, and pixels read off screenshots.
 # Sourced by each test script with the program's path as $1.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Without a display the program says so in one line and exits with status
 # 1: no abort, no core file.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # With nothing on the machine to open a web page, the maker's page items
 # do no harm: the program says so in one line and goes on working.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Pick from Screen in a Wayland session, here one claimed by
 # XDG_SESSION_TYPE=wayland under Xvfb: the program asks the desktop's
 # portal, which is a stand-in on a private session bus. Its first answer

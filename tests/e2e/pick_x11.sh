@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Pick from Screen on X11, with real pointer and key input: a window of a
 # known colour, with a one-pixel line of another colour down its middle, is
 # picked into the slot the command was given for; an arrow key steps one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # A click on the link's contrast readout opens Readable Colors for the link;
 # Return there takes the nearer answer, and the link swatch turns to it:
 # #EE0000, the darker red, for the start colours.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # require TOOL:PACKAGE...: ends the test as skipped (status 77) unless each
 # tool is installed; PACKAGE is the Debian package that brings it.
 require() {

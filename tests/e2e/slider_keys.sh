@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Moving the red slider of the Back panel to 0 with the keyboard turns its
 # component swatch black and the background swatch cyan.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # SIGTERM ends the program as its own Exit does: the About window closes
 # with the main window and the status is 0.
 source "$(dirname "$0")/lib.sh"

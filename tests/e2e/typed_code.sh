@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Typing "ff8000" into the Text code box turns the text swatch orange.
 source "$(dirname "$0")/lib.sh"
 

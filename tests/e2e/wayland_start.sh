@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The program runs natively on Wayland: on a headless Weston of its own
 # (no GPU, no outside input) it connects, shows its main window (a
 # toplevel whose surface, once configured, gets a buffer) and ends with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Colour codes: composing, reading back, and the code box's key filter.
 
 #include "editor/color_code.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The simulated colour visions: the models against the tables their
 // authors or others published, the colours every vision must leave alone,
 // and the confusion of red and green that the red-green dichromacies are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Contrast of the page's colours: luminance, ratios, the levels they reach,
 // and the shortened figure that must never claim a level the ratio misses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // CSS colours: what a pasted text reads as, why a text is refused and where,
 // and the lower-case codes and style sheet written back.
 

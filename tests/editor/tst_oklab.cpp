@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // OKLab and OKLCH against published values, round trips through them, and
 // the edge of the sRGB gamut.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The nearest readable colour of a slot: the answers users see, the
 // constraint named when a side has none, and agreement with the slow walk
 // over every point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The picture's arithmetic: the colour and the verdicts it gives each point
 // must be those the rest of the program would give the same point, and a
 // click beyond the gamut's edge must keep the lightness clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The readable-colour search against the slow walk over every point, for a
 // seeded batch of random pages, slots and targets. Slow: run apart.
 

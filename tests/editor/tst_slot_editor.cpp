@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The slot editor against a window of plain values: start-up, slider moves,
 // typed and pasted codes, and the one-level nesting of code-box writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
 // Colours shown as on a web page, "#RRGGBB", when a comparison fails; and

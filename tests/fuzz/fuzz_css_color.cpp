@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Feeds the CSS colour reader whatever a clipboard can hold and stops at the
 // first text for which it breaks a promise: a colour or a message, never both
 // and never neither; the place of the first thing wrong inside the text; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Feeds the slot editor, on the window of plain values, long runs of
 // whatever a user can do to the three slots, and stops at the first moment
 // the displays fall out of step with the sliders.

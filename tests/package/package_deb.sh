@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The Debian package as a user gets it: made with CPack from the built tree,
 # checked by the validators, unpacked into a private root, and run from there.
 # The unpacked program must map its window and its Help window must show the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The slot invariant itself: it passes the window as the editor leaves it
 // and each text the code box may rightly hold, and names every kind of
 // display that falls out of step. The fuzzer and the random-event test are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // What a screen reader is told about the main window, read through Qt's
 // accessibility interfaces as the desktop's bridge reads them: names and
 // values of the controls, swatch and readout names that follow the colours,

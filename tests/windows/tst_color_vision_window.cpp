@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window under a simulated colour vision: the menu by keyboard,
 // the preview's pixels against the simulation, the real colours kept in
 // every other control, and the preview's border while a simulation is on.

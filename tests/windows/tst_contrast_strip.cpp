@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The contrast strip: its three readouts at first sight and after each slot
 // changes, their tooltips, and the room they need.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window under a dark desktop palette: a swatch whose colour is
 // close to the window's own still stands out by its outline, which follows
 // the palette's text colour, so that a black text swatch on a dark window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The About and Help windows: what they show, how they close, and where
 // their links go.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The Edit menu on the real main window: pasting a colour written as CSS,
 // copying a colour and the page's style sheet, and undoing and redoing
 // colours by the menu and by the keys, wherever the focus is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window at rest: once shown, and again after each thing that
 // happens to it, nothing on it keeps moving while the user does nothing.
 

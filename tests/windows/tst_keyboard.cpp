@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window without a mouse: the order in which Tab visits the
 // controls, and the window-wide keys that switch the slider panels from
 // wherever the focus is, Ctrl+Tab inside the text sample and on the tab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window driven by real key and mouse events: first sight, typed
 // and pasted codes, user and program slider moves, the panel switch and
 // the name-plate sweep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The menu bar, the links it opens, and the closing rule that ends the
 // program with every other window closed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Thousands of things a user can do to the main window, drawn at random and
 // sent as real key, mouse and wheel events, with the About and Help windows
 // opening and closing in between; after each one the three slots must still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The Readable Colors window with the main window it serves: how it is
 // opened, what Return, a click on the picture and the arrow keys do to the
 // page, how it follows the main window, and how it goes away.

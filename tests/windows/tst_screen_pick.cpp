@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Picking a colour from the screen, on Qt's offscreen platform: the pick
 // mode over a fixed image driven by real key and mouse events (one device
 // pixel per arrow key, on a double-density image too), the portal's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Opening and closing the About and Help windows hundreds of times leaves
 // nothing behind: not one widget, and no resident memory to speak of.
 // (LeakSanitizer, in the sanitizer build, sees what the count cannot.)
