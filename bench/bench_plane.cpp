@@ -5,10 +5,10 @@
 // is what a drag costs. The hue changes on every iteration, so that nothing
 // is reused. Run with QT_SCALE_FACTOR=2 to see the widget at scale 2.
 
+#include "bench/widgets_main.h"
 #include "dialogs/readable_plane.h"
 #include "editor/readable_map.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -53,13 +53,5 @@ BENCHMARK(BM_PlaneRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

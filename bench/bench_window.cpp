@@ -8,6 +8,7 @@
 // repainting everything, the ceiling a single event should stay far below.
 
 #include "bench/paint_meter.h"
+#include "bench/widgets_main.h"
 #include "dialogs/readable_window.h"
 #include "mainwin/main_window.h"
 #include "mainwin/name_plate.h"
@@ -17,7 +18,6 @@
 #include "tests/support/find_control.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -250,16 +250,5 @@ BENCHMARK(BM_WindowStartUp)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Offscreen unless told otherwise, so that no display is needed and no
-    // display server's work is counted.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    platform::installFontSubstitutes();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
