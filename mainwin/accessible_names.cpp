@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/accessible_names.h"
 
+#include "dialogs/slot_names.h"
 #include "editor/color_code.h"
 #include "editor/contrast.h"
 #include "mainwin/slot_panel.h"
@@ -20,13 +21,6 @@ namespace accessible {
 namespace {
 
 constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
-
-QString slotName(int slot)
-{
-    static const std::array<QString, 4> names = {QString(), QStringLiteral("Back"), QStringLiteral("Text"),
-                                                 QStringLiteral("Link")};
-    return names[static_cast<std::size_t>(slot)];
-}
 
 QString componentName(Component component)
 {

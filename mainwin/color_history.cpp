@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_history.h"
 
+#include "dialogs/slot_names.h"
 #include "editor/slot_editor.h"
 #include "mainwin/main_window.h"
 #include "mainwin/slot_panel.h"
@@ -19,25 +20,13 @@ namespace {
 // the stack offers each new one to the step before it.
 constexpr int kRunStepId = 1;
 
-QString slotColorName(int slot)
-{
-    switch (slot) {
-    case 1:
-        return QStringLiteral("Back Color");
-    case 2:
-        return QStringLiteral("Text Color");
-    default:
-        return QStringLiteral("Link Color");
-    }
-}
-
 // One finished change of one slot, from one colour to another. Its text
 // names the slot, so that the menu reads "Undo Link Color".
 class SlotColorStep : public QUndoCommand {
 public:
     SlotColorStep(ColorHistory& history, int slot, Color before, Color after, int run)
-        : QUndoCommand(slotColorName(slot)), m_history(history), m_slot(slot), m_before(before),
-          m_after(after), m_run(run)
+        : QUndoCommand(slotName(slot) + QStringLiteral(" Color")), m_history(history), m_slot(slot),
+          m_before(before), m_after(after), m_run(run)
     {}
 
     int id() const override { return m_run ? kRunStepId : -1; }
