@@ -88,7 +88,7 @@ int Gatherer::layerNamed(int within, TokenSpan name, const Context& context)
     for (std::size_t at = name.begin; at < name.end; ++at) {
         const SheetToken& token = m_tokens[at];
         if (wantName && token.kind == Kind::Ident) {
-            layer = childLayer(layer, token.value, context);
+            layer = childLayer(layer, std::string(token.value), context);
             wantName = false;
         } else if (!wantName && token.kind == Kind::Delim && token.value == ".") {
             wantName = true;

@@ -110,7 +110,7 @@ ColorValue ColorReader::single(std::size_t piece) const
     ColorValue value;
     value.written = {piece, piece + 1};
     if (only.kind == Kind::Hash) {
-        const std::string& digits = only.value;
+        const std::string digits(only.value);
         const std::size_t count = digits.size();
         if ((count != 3 && count != 4 && count != 6 && count != 8) ||
             !std::all_of(digits.begin(), digits.end(), isHexDigit))

@@ -134,7 +134,7 @@ Choice StyleComputer::choose(int element, std::initializer_list<std::string_view
     const ElementCascade& cascade = m_cascade.elements[static_cast<std::size_t>(element)];
     std::vector<const CascadeCandidate*> candidates;
     for (const std::string_view name : names) {
-        const auto found = cascade.find(std::string(name));
+        const auto found = cascade.find(name);
         if (found == cascade.end())
             continue;
         for (const CascadeCandidate& candidate : found->second)

@@ -290,7 +290,7 @@ std::optional<Truth> MediaReader::range(std::size_t open, std::size_t begin, std
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const SheetToken& token = m_tokens[parts[i]];
         if (token.kind == Kind::Delim && (token.value == "<" || token.value == ">" || token.value == "=")) {
-            std::string comparison = token.value;
+            std::string comparison(token.value);
             if (token.value != "=" && i + 1 < parts.size() && parts[i + 1] == parts[i] + 1 &&
                 m_tokens[parts[i + 1]].kind == Kind::Delim && m_tokens[parts[i + 1]].value == "=") {
                 comparison += "=";
@@ -414,7 +414,7 @@ std::optional<Truth> SupportsReader::inParens(std::size_t open, std::size_t begi
     // what the browser knows.
     if (first >= end || m_tokens[first].kind != Kind::Ident)
         return Truth::No;
-    const std::string& name = m_tokens[first].value;
+    const std::string_view name = m_tokens[first].value;
     std::size_t colon = skipSpace(first + 1, end);
     if (colon >= end || m_tokens[colon].kind != Kind::Colon)
         return Truth::No;

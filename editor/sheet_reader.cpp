@@ -50,7 +50,8 @@ std::optional<std::size_t> firstNonUtf8(std::string_view text)
 std::variant<CarriedAttributes, std::string> carried(std::string_view selector, bool idAllowed,
                                                      std::string_view what)
 {
-    const std::vector<SheetToken> tokens = sheetTokens(selector);
+    const SheetTokens written = sheetTokens(selector);
+    const std::vector<SheetToken>& tokens = written.list;
     const SelectorList list = parseSelectorList(selector, tokens, 0, tokens.size(), false);
     const std::string refusal = std::string(what) + " '" + std::string(selector) +
                                 "' must be one compound selector of classes" + (idAllowed ? ", an id" : "") +
@@ -297,7 +298,8 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
                               ? CarriedAttributes{}
                               : std::get<CarriedAttributes>(carried(options.darkWhen, false, ""));
 
-    const std::vector<SheetToken> tokens = sheetTokens(text);
+    const SheetTokens written = sheetTokens(text);
+    const std::vector<SheetToken>& tokens = written.list;
     const SheetRules rules = consumeStyleSheet(tokens);
     const GatheredSheet sheet = gatherRules(text, tokens, rules);
     SheetReading reading;

@@ -199,9 +199,9 @@ std::optional<SheetDeclaration> RuleParser::consumeDeclaration()
         return std::nullopt;
     SheetDeclaration declaration;
     declaration.nameToken = m_at;
-    const std::string& written = m_tokens[m_at].value;
+    const std::string_view written = m_tokens[m_at].value;
     const bool custom = written.starts_with("--");
-    declaration.name = custom ? written : asciiLowerCase(written);
+    declaration.name = custom ? std::string(written) : asciiLowerCase(written);
     ++m_at;
     skipWhitespace();
     if (!at(Kind::Colon))

@@ -11,6 +11,7 @@
 // The colour parser's own smaller tokenizer (css_tokens.h) is left alone.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +51,21 @@ struct SheetToken {
     std::size_t end = 0;
     // The name (of an ident, a function without its "(", an at-keyword
     // without "@", a hash without "#"), a string's or url's contents, a
-    // dimension's unit, a delim's character; escapes resolved.
-    std::string value;
+    // dimension's unit, a delim's character; escapes resolved. It points
+    // into the text, or where escapes changed it, into SheetTokens::unescaped.
+    std::string_view value;
     double number = 0;     // of a number, a percentage or a dimension
     bool integer = false;  // a number written without "." or exponent
     bool hashIsId = false; // a hash whose name would start an ident
 };
 
-std::vector<SheetToken> sheetTokens(std::string_view text);
+struct SheetTokens {
+    std::vector<SheetToken> list;
+    std::deque<std::string> unescaped; // values that escapes changed; they stay where they are
+};
+
+// The text must outlive the tokens, whose values point into it.
+SheetTokens sheetTokens(std::string_view text);
 
 // Whether an ident, ignoring ASCII case, is the given lower-case name.
 bool identIs(const SheetToken& token, std::string_view lowerName);

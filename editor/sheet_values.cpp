@@ -166,7 +166,7 @@ bool CustomProperties::substituteSpan(int element, std::size_t begin, std::size_
                 if (inside >= close || m_tokens[inside].kind != Kind::Ident ||
                     !m_tokens[inside].value.starts_with("--"))
                     return giveUp(SubstitutedValue::State::Invalid, {});
-                const std::string name = m_tokens[inside].value;
+                const std::string name(m_tokens[inside].value);
                 std::size_t after = inside + 1;
                 while (after < close && m_tokens[after].kind == Kind::Whitespace)
                     ++after;
