@@ -130,6 +130,10 @@ ColorValue ColorReader::single(std::size_t piece) const
     if (only.kind != Kind::Ident)
         return value;
     const std::string name = asciiLowerCase(only.value);
+    // Written as such, these are the cascade's; here they come out of var().
+    if (name == "inherit" || name == "initial" || name == "unset" || name == "revert" ||
+        name == "revert-layer")
+        return notEvaluated(piece, "'" + name + "' from var()");
     if (name == "transparent") {
         value.kind = ColorValue::Kind::Color;
         value.rgba = {0, 0, 0, 0};

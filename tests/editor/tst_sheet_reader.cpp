@@ -182,6 +182,11 @@ void TestSheetReader::pageColors_data()
         << QByteArray("@media (max-width: 10px) or (min-height: 700px) { p { color: green } } "
                       "@media print, (max-height: 700px) { a { color: red } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("no forced colours, no motion preference")
+        << QByteArray("@media (forced-colors: active) { p { color: red } } "
+                      "@media (prefers-reduced-motion: no-preference) and (not (prefers-contrast)) { a { "
+                      "color: green } }")
+        << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow("prefers-color-scheme makes a dark page")
         << QByteArray("@media (prefers-color-scheme: dark) { body { background: #000; color: #fff } }")
         << plain + QStringLiteral(" | 000000 FFFFFF 0000EE");
