@@ -179,8 +179,8 @@ void TestSheetReader::pageColors_data()
         << QByteArray("@media only screen and (orientation: landscape) { p { color: green } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("or and commas")
-        << QByteArray("@media (max-width: 10px) or (min-height: 700px) { p { color: green } } "
-                      "@media print, (max-height: 700px) { a { color: red } }")
+        << QByteArray("@media (max-width: 10px) or (min-height: 500px) { p { color: green } } "
+                      "@media print, (max-height: 400px) { a { color: red } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("no forced colours, no motion preference")
         << QByteArray("@media (forced-colors: active) { p { color: red } } "
