@@ -55,7 +55,10 @@ public:
 
 private:
     const SheetToken& token(std::size_t piece) const { return m_tokens[m_pieces[piece].token]; }
-    std::size_t closeOf(std::size_t open, std::size_t end) const;
+    std::size_t closeOf(std::size_t open, std::size_t end) const
+    {
+        return closingIndex(open, end, [&](std::size_t at) { return token(at).kind; });
+    }
     ColorValue notEvaluated(std::size_t piece, std::string what) const
     {
         ColorValue value;
@@ -83,21 +86,6 @@ private:
     ColorScheme m_used;
     const SheetPlaces& m_places;
 };
-
-std::size_t ColorReader::closeOf(std::size_t open, std::size_t end) const
-{
-    int depth = 0;
-    for (std::size_t at = open; at < end; ++at) {
-        const Kind k = token(at).kind;
-        if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-            ++depth;
-        else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-            --depth;
-        if (depth == 0)
-            return at;
-    }
-    return end;
-}
 
 Rgba rgbaOf(Color color, double alpha = 1)
 {

@@ -399,17 +399,7 @@ Background StyleComputer::readBackground(const std::vector<ValuePiece>& pieces, 
     bool colorSeen = false;
     bool laterLayer = false;
     const auto closeOf = [&](std::size_t open) {
-        int depth = 0;
-        for (std::size_t at = open; at < pieces.size(); ++at) {
-            const Kind k = tokenOf(pieces, at).kind;
-            if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-                ++depth;
-            else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-                --depth;
-            if (depth == 0)
-                return at;
-        }
-        return pieces.size();
+        return closingIndex(open, pieces.size(), [&](std::size_t at) { return tokenOf(pieces, at).kind; });
     };
     // Layers before the last are read to the end of the value: a colour in
     // one of them makes the value invalid.

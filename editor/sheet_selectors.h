@@ -21,6 +21,26 @@ namespace tinctor {
 
 enum class Truth { No, Maybe, Yes };
 
+constexpr Truth both(Truth x, Truth y)
+{
+    return x < y ? x : y;
+}
+
+constexpr Truth either(Truth x, Truth y)
+{
+    return x < y ? y : x;
+}
+
+constexpr Truth negation(Truth x)
+{
+    return x == Truth::Yes ? Truth::No : x == Truth::No ? Truth::Yes : Truth::Maybe;
+}
+
+constexpr Truth truthOf(bool value)
+{
+    return value ? Truth::Yes : Truth::No;
+}
+
 struct Specificity {
     int ids = 0;
     int classes = 0;

@@ -451,6 +451,21 @@ SheetTokens sheetTokens(std::string_view text)
     return tokens;
 }
 
+std::optional<SheetToken::Kind> closerOf(SheetToken::Kind kind)
+{
+    switch (kind) {
+    case Kind::Function:
+    case Kind::OpenParen:
+        return Kind::CloseParen;
+    case Kind::OpenSquare:
+        return Kind::CloseSquare;
+    case Kind::OpenCurly:
+        return Kind::CloseCurly;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool identIs(const SheetToken& token, std::string_view lowerName)
 {
     return token.kind == SheetToken::Kind::Ident && token.value.size() == lowerName.size() &&
