@@ -228,6 +228,11 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("a cycle takes the fallback")
         << QByteArray(":root { --a: var(--b); --b: var(--a, blue) } p { color: var(--a, red) }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
+    QTest::newRow("a keyword out of var() counts as written")
+        << QByteArray(
+               "body { color: green; background: #eee } p { color: var(--x, red); color: var(--x, inherit); "
+               "background-color: var(--x, inherit) }")
+        << QStringLiteral("EEEEEE 008000 0000EE");
     QTest::newRow("custom properties inherit")
         << QByteArray(":root { --c: green } p { color: var(--c) }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("var() inside rgb()") << QByteArray(":root { --g: 0, 128, 0 } p { color: rgb(var(--g)) }")
@@ -471,6 +476,11 @@ void TestSheetReader::textThatIsNoStyleSheet()
     QVERIFY(std::holds_alternative<SheetReadError>(notUtf8));
     QCOMPARE(std::get<SheetReadError>(notUtf8).place, (SheetPlace{2, 12}));
     QVERIFY(std::holds_alternative<SheetReadError>(readStyleSheet(std::string_view("p\0", 2), {})));
+    const auto markup = readStyleSheet("\n  <!DOCTYPE html><style>p { color: red }</style>", {});
+    QVERIFY(std::holds_alternative<SheetReadError>(markup));
+    QCOMPARE(std::get<SheetReadError>(markup).place, (SheetPlace{2, 3}));
+    // The syntax's own comment opener is no markup.
+    QCOMPARE(pagesText(read("<!-- p { color: red } -->")), QStringLiteral("FFFFFF FF0000 0000EE"));
     // A byte-order mark is no character of the sheet.
     QCOMPARE(pagesText(read("\xEF\xBB\xBFp { color: red }")), QStringLiteral("FFFFFF FF0000 0000EE"));
 }
