@@ -709,7 +709,7 @@ Truth Matcher::simple(const SimpleSelector& simple, int element) const
         return Truth::No;
     case Simple::Nesting:
         // At the top, & is :scope; how specific that is, the reader leaves open.
-        if (m_nesting.matches.empty())
+        if (!m_nesting.matches)
             return element == m_page.html ? Truth::Maybe : Truth::No;
         return m_nesting.matches[static_cast<std::size_t>(element)];
     case Simple::NotEvaluated:

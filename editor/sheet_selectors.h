@@ -103,7 +103,7 @@ SelectorList parseSelectorList(std::string_view text, const std::vector<SheetTok
 // What & stands for where a selector is matched: the enclosing rule's
 // results for each element, and their greatest specificity.
 struct NestingContext {
-    std::vector<Truth> matches; // by element; empty at the top, where & is :scope
+    const Truth* matches = nullptr; // by element; none at the top, where & is :scope
     Specificity specificity;
 };
 
