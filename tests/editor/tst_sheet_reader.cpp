@@ -262,6 +262,9 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("translucent text over the background")
         << QByteArray("body { background: #000 } p { color: rgb(255 255 255 / 50%) }")
         << QStringLiteral("000000 808080 0000EE");
+    QTest::newRow("alpha kept in 8 bits as the browser gives it")
+        << QByteArray("p { background: #000; color: #8888 } a { color: hsl(0 0% 100% / 0.7777) }")
+        << QStringLiteral("000000 484848 C6C6C6");
     QTest::newRow("currentcolor background")
         << QByteArray("p { color: #123456; background-color: currentcolor }")
         << QStringLiteral("123456 123456 0000EE");
