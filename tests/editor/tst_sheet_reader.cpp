@@ -143,6 +143,10 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("a layer's own rules after its sublayers'")
         << QByteArray("@layer a { p { color: blue } @layer b { body p { color: red } } }")
         << QStringLiteral("FFFFFF 0000FF 0000EE");
+    QTest::newRow("@import names a layer first")
+        << QByteArray("@import url(theme.css) layer(theme); @layer base, theme; "
+                      "@layer theme { body p { color: red } } @layer base { p { color: green } }")
+        << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("revert-layer rolls back a layer")
         << QByteArray("@layer a, b; @layer a { p { color: green } } @layer b { p { color: revert-layer } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
