@@ -14,14 +14,26 @@
 # and prints the medians and the ratios Tinctor / empty. A benchmark, not a
 # test: it passes no judgement, it only reports.
 #
-#   bench/startup.sh [BUILD_DIR]    default: build-bench beside this folder
-#   RUNS=5 IDLE_SECONDS=10          runs per program; length of the idle window
+# With --trace it first shows where Tinctor's start-up time goes: the
+# medians of bench_startup_trace's marks (application made, fonts, main
+# window made, shown, first exposed, first painted, in ms since main()),
+# and, when perf is installed, the share of the program's CPU until it
+# idles that each of its own parts and Qt's big steps take, inclusive of
+# what they call (perf record -g over a few starts).
+#
+#   bench/startup.sh [--trace] [BUILD_DIR]  default: build-bench beside this folder
+#   RUNS=7 IDLE_SECONDS=10                  runs per program; length of the idle window
 set -euo pipefail
 
+trace=""
+if [ "${1:-}" = --trace ]; then
+    trace=yes
+    shift
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 build=${1:-$source_dir/build-bench}
-runs=${RUNS:-5}
+runs=${RUNS:-7}
 idle=${IDLE_SECONDS:-10}
 
 # Reuses a build when there is one, and builds only what is missing.
@@ -30,7 +42,8 @@ if ! grep -qs '^TINCTOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     [ -f "$build/CMakeCache.txt" ] || build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     cmake -S "$source_dir" -B "$build" "${build_type[@]}" -DTINCTOR_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe \
+    ${trace:+bench_startup_trace} >/dev/null
 
 tinctor=$build/app/tinctor
 empty=$build/bench/bench_empty_window
@@ -59,12 +72,47 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+median() { # FILE KEY: the median of KEY=value over the file's lines
+    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The first show in stages, then where the CPU goes.
+trace_startup() {
+    local stage last=0 at
+    for ((run = 0; run <= runs; run++)); do
+        # The first run reads fonts and libraries from disk: not recorded.
+        "$build/bench/bench_startup_trace" >>"$work/trace.$((run > 0))"
+    done
+    echo "first show in stages, medians of $runs runs (ms since main())"
+    printf '%-12s %8s %8s\n' stage "ended at" took
+    for stage in application fonts window show exposed painted; do
+        at=$(median "$work/trace.1" "$stage")
+        awk -v s="$stage" -v at="$at" -v last="$last" 'BEGIN { printf "%-12s %8.1f %8.1f\n", s, at, at - last }'
+        last=$at
+    done
+    command -v perf >/dev/null || {
+        echo "(perf is not installed: Debian linux-perf)"
+        return
+    }
+    perf record -q -F 10000 -g -o "$work/perf.data" -- bash -c \
+        "for run in 1 2 3 4 5; do '$probe' --rss-after 0 --idle 1 -- '$tinctor' >/dev/null; done" 2>/dev/null
+    echo
+    echo "CPU of five starts, each until one idle second later: share with its callees"
+    perf report -q -i "$work/perf.data" --comm tinctor --children --stdio -g none --sort symbol 2>/dev/null |
+        grep -E ' (main|Form1::|[A-Z][A-Za-z]+::[A-Z][A-Za-z]+\(|QApplication::QApplication|QWidget::show|QWidgetRepaintManager::paintAndFlush|QFontDatabase|QXcbIntegration::QXcbIntegration|_dl_start_user|_dl_relocate_object)' |
+        grep -vE '::~|Q_GLOBAL|\[k\]' | awk '$1 + 0 >= 1.0' | head -n 40
+    echo
+}
+
 measure() { # NAME PROGRAM: one run, its line appended to $work/NAME
     local line
     line=$("$probe" --rss-after 1000 --idle "$idle" -- "$2")
     printf '%-8s %s\n' "$1" "$line"
     echo "$line" >>"$work/$1"
 }
+
+[ -n "$trace" ] && trace_startup
 
 # One run of each first, unrecorded: the first start reads fonts and
 # libraries from disk, which no later start does.
@@ -82,11 +130,6 @@ for ((run = 1; run <= runs; run++)); do
     fi
 done
 
-median() { # FILE KEY: the median of KEY=value over the file's lines
-    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 report() { # LABEL KEY SCALE TARGET [ratio]
     local t e
     t=$(median "$work/tinctor" "$2")
@@ -100,7 +143,7 @@ report() { # LABEL KEY SCALE TARGET [ratio]
 echo
 echo "medians of $runs runs, idle window ${idle} s"
 printf '%-26s %10s %10s %7s   %s\n' "" "Tinctor" "empty" "ratio" "target"
-report "window mapped (ms)" map_ms 1 "ratio <= 1.20" ratio
+report "window mapped (ms)" map_ms 1 "ratio <= 1.15" ratio
 report "  CPU until mapped (ms)" map_cpu_ms 1 "" ratio
 report "resident memory (MiB)" rss_kb 1024 "ratio <= 1.15" ratio
 report "idle CPU (% of a core)" cpu_pct 1 "Tinctor <= 0.15"
