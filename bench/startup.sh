@@ -44,6 +44,7 @@ if ! grep -qs '^TINCTOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe \
     ${trace:+bench_startup_trace} >/dev/null
+tracer=$build/bench/bench_startup_trace
 
 tinctor=$build/app/tinctor
 empty=$build/bench/bench_empty_window
@@ -77,31 +78,54 @@ median() { # FILE KEY: the median of KEY=value over the file's lines
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# The first show in stages, then where the CPU goes.
+# --trace: the first show in stages, side by side with the empty window's,
+# then the instructions each start-up runs, counted by callgrind, which no
+# other load on the machine changes.
 trace_startup() {
-    local stage last=0 at
+    local stage last_t=0 last_e=0 t e name
     for ((run = 0; run <= runs; run++)); do
         # The first run reads fonts and libraries from disk: not recorded.
-        "$build/bench/bench_startup_trace" >>"$work/trace.$((run > 0))"
+        "$tracer" >>"$work/trace-tinctor.$((run > 0))"
+        "$tracer" --empty >>"$work/trace-empty.$((run > 0))"
     done
-    echo "first show in stages, medians of $runs runs (ms since main())"
-    printf '%-12s %8s %8s\n' stage "ended at" took
-    for stage in application fonts window show exposed painted; do
-        at=$(median "$work/trace.1" "$stage")
-        awk -v s="$stage" -v at="$at" -v last="$last" 'BEGIN { printf "%-12s %8.1f %8.1f\n", s, at, at - last }'
-        last=$at
+    echo "first show in stages, medians of $runs runs: ms since main() when each ended, and its own ms"
+    printf '%-12s %9s %9s %9s %9s\n' stage Tinctor own empty own
+    for stage in application window show exposed painted; do
+        t=$(median "$work/trace-tinctor.1" "$stage")
+        e=$(median "$work/trace-empty.1" "$stage")
+        awk -v s="$stage" -v t="$t" -v e="$e" -v lt="$last_t" -v le="$last_e" \
+            'BEGIN { printf "%-12s %9.1f %9.1f %9.1f %9.1f\n", s, t, t - lt, e, e - le }'
+        last_t=$t
+        last_e=$e
     done
-    command -v perf >/dev/null || {
-        echo "(perf is not installed: Debian linux-perf)"
+    command -v valgrind >/dev/null || {
+        echo "(valgrind is not installed, Debian valgrind: no instruction counts)"
         return
     }
-    perf record -q -F 10000 -g -o "$work/perf.data" -- bash -c \
-        "for run in 1 2 3 4 5; do '$probe' --rss-after 0 --idle 1 -- '$tinctor' >/dev/null; done" 2>/dev/null
     echo
-    echo "CPU of five starts, each until one idle second later: share with its callees"
-    perf report -q -i "$work/perf.data" --comm tinctor --children --stdio -g none --sort symbol 2>/dev/null |
-        grep -E ' (main|Form1::|[A-Z][A-Za-z]+::[A-Z][A-Za-z]+\(|QApplication::QApplication|QWidget::show|QWidgetRepaintManager::paintAndFlush|QFontDatabase|QXcbIntegration::QXcbIntegration|_dl_start_user|_dl_relocate_object)' |
-        grep -vE '::~|Q_GLOBAL|\[k\]' | awk '$1 + 0 >= 1.0' | head -n 40
+    echo "instructions until the first paint ended (callgrind), in millions"
+    for name in tinctor empty; do
+        local which=()
+        [ "$name" = empty ] && which=(--empty)
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$name" \
+            "$tracer" "${which[@]}" >/dev/null 2>&1
+        callgrind_annotate --inclusive=yes --tree=calling --threshold=100 "$work/callgrind.$name" \
+            >"$work/calls.$name" 2>/dev/null
+    done
+    # calls NAME FUNCTION: the callees of FUNCTION that run half a million
+    # instructions or more, with their callees'.
+    calls() {
+        awk -v f="$2" '$0 ~ ("[*]  .*" f) { on = 1; next } on && /^$/ { exit }
+            on { n = $1; gsub(",", "", n); if (n + 0 >= 5e5) { s = $0; sub(/^ *[0-9,]+ *\([ 0-9.%]+\) *> *[^:]*:/, "", s);
+                 sub(/\(.*$/, "", s); printf "%12.2f  %s\n", n / 1e6, s } }' "$work/calls.$1" | sort -rn
+    }
+    for name in tinctor empty; do
+        printf '%s: %s in all, of which in main():\n' "$name" \
+            "$(awk '/PROGRAM TOTALS/ { n = $1; gsub(",", "", n); printf "%.2f", n / 1e6 }' "$work/calls.$name")"
+        calls "$name" 'startup_trace.cpp:main'
+    done
+    echo "Tinctor's main window made:"
+    calls tinctor 'Form1::Form1[(]QWidget'
     echo
 }
 

@@ -2,12 +2,16 @@
 // The first show of Tinctor's main window in marks, for bench/startup.sh
 // --trace: it starts as the program does and prints, in milliseconds since
 // main() began, when each stage of the start-up had ended:
-//   application=4.1 fonts=4.3 window=21.7 show=24.0 exposed=30.2 painted=41.5
-// window is the main window made, show its show() returned, exposed the
-// display's first expose of it and painted the end of the paint that
-// followed. It then quits. What the time inside a stage goes to is the
-// script's perf report's to say; this only says which stage it is in.
+//   application=4.1 window=21.7 show=24.0 exposed=30.2 painted=41.5
+// application is the application made (with the program's font
+// substitutes), window the main window made, show its show() returned,
+// exposed the display's first expose of it and painted the end of the paint
+// that followed. Then it quits, so that a run under callgrind counts the
+// start-up alone. With --empty it does the same for the yardstick's window
+// (bench/empty_window.h). What the time inside a stage goes to is for a
+// profiler to say; this only says which stage it is in.
 
+#include "empty_window.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
 
@@ -18,6 +22,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,15 +81,22 @@ private:
 int main(int argc, char* argv[])
 {
     Marks marks;
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
     QApplication application(argc, argv);
+    if (!empty)
+        platform::installFontSubstitutes();
     marks.mark("application");
-    platform::installFontSubstitutes();
-    marks.mark("fonts");
-    Form1 window;
+    std::unique_ptr<QWidget> window;
+    if (empty) {
+        window = std::make_unique<QWidget>();
+        buildEmptyWindow(*window);
+    } else {
+        window = std::make_unique<Form1>();
+    }
     marks.mark("window");
-    window.winId(); // the native window, so that its events can be watched
-    window.windowHandle()->installEventFilter(new FirstPaint(window.windowHandle(), marks));
-    window.show();
+    window->winId(); // the native window, so that its events can be watched
+    window->windowHandle()->installEventFilter(new FirstPaint(window->windowHandle(), marks));
+    window->show();
     marks.mark("show");
     return QApplication::exec();
 }

@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
