@@ -117,6 +117,22 @@ shown_menus() {
     [ -z "$menus" ] || [ "$(wc -l <<<"$menus")" -gt 1 ] || title=$(xdotool getwindowname "$menus" 2>/dev/null || true)
 }
 
+# windows_become TEST SECONDS FAILURE: waits until the number of the
+# program's visible windows passes TEST ("-eq 1"), or fails.
+windows_become() {
+    local deadline=$((SECONDS + $2))
+    # shellcheck disable=SC2086
+    until [ "$(visible_windows | wc -l)" $1 ]; do
+        [ $SECONDS -ge $deadline ] && fail "$3"
+        sleep 0.1
+    done
+}
+
+# A message at a code box is a balloon: one more visible window of the
+# program's, which goes again after a few seconds.
+expect_no_message() { windows_become "-eq 1" 10 "a message stays"; }
+expect_message() { windows_become "-gt 1" 5 "no message after $1"; } # WHAT it follows
+
 # choose_menu_item TITLE DOWNS: opens the menu bar's first menu with a
 # click at its left end, walks right with the keyboard until the open menu
 # is the one captioned TITLE, picks its DOWNS-th item, and waits for the
