@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_command.h"
 
+#include "cli/command_options.h"
 #include "cli/contrast_report.h"
+#include "cli/sheet_command.h"
 #include "identity/identity.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace tinctor {
 
@@ -37,37 +38,9 @@ constexpr std::string_view kHelp =
 
 constexpr std::array<std::string_view, 3> kColorNames = {"BACK", "TEXT", "LINK"};
 
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    return result;
-}
-
 CommandOutcome refuse(const std::string& problem)
 {
     return {{}, std::string(kProgram) + ": " + problem + '\n', kBadArguments};
-}
-
-// "--level AA" or "--level=AA": the value, taken from the argument itself or
-// from the next one.
-std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& index,
-                                       std::string_view option)
-{
-    const std::string& argument = arguments[index];
-    if (argument.size() > option.size())
-        return argument.substr(option.size() + 1);
-    if (index + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments[++index];
-}
-
-bool isOption(std::string_view argument, std::string_view option)
-{
-    return argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
-                                  argument[option.size()] == '=');
 }
 
 } // namespace
@@ -79,27 +52,29 @@ CssColorParse readColorArgument(std::string_view text)
 
 CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
 {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h")
+            return {std::string(kHelp), {}, kAllPass};
+        if (argument == "--version")
+            return {std::string(kProgram) + ' ' + std::string(identity::kVersion) + '\n', {}, kAllPass};
+    }
+    if (asksForSheets(arguments))
+        return runSheetCommand(arguments);
     ContrastReport report;
     bool json = false;
     std::vector<Color> colors;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (argument == "--help" || argument == "-h")
-            return {std::string(kHelp), {}, kAllPass};
-        if (argument == "--version")
-            return {std::string(kProgram) + ' ' + std::string(identity::kVersion) + '\n', {}, kAllPass};
         if (argument == "--json") {
             json = true;
         } else if (isOption(argument, "--level")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--level");
             if (!value)
                 return refuse("--level needs a value: AA or AAA");
-            if (upper(*value) == "AA")
-                report.target = ReadableTarget::AA;
-            else if (upper(*value) == "AAA")
-                report.target = ReadableTarget::AAA;
-            else
+            const std::optional<ReadableTarget> target = levelNamed(*value);
+            if (!target)
                 return refuse("--level '" + *value + "': expected AA or AAA");
+            report.target = *target;
         } else if (isOption(argument, "--suggest")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--suggest");
             if (!value)
