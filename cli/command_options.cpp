@@ -8,8 +8,8 @@ namespace tinctor {
 
 bool isOption(std::string_view argument, std::string_view option)
 {
-    return argument == option ||
-           (argument.size() > option.size() && argument.starts_with(option) && argument[option.size()] == '=');
+    return argument == option || (argument.size() > option.size() && argument.starts_with(option) &&
+                                  argument[option.size()] == '=');
 }
 
 std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& index,
@@ -26,8 +26,9 @@ std::optional<std::string> optionValue(const std::vector<std::string>& arguments
 std::optional<ReadableTarget> levelNamed(std::string_view value)
 {
     std::string upper(value);
-    std::ranges::transform(upper, upper.begin(),
-                           [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::ranges::transform(upper, upper.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
     if (upper == "AA")
         return ReadableTarget::AA;
     if (upper == "AAA")

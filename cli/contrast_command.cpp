@@ -3,6 +3,7 @@
 
 #include "cli/command_options.h"
 #include "cli/contrast_report.h"
+#include "cli/sheet_arguments.h"
 #include "cli/sheet_command.h"
 #include "identity/identity.h"
 

@@ -14,11 +14,12 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSheetOptions = {"--scope", "--dark-when", "--format"};
 
-constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {{{"text", SheetFormat::Text},
-                                                                               {"json", SheetFormat::Json},
-                                                                               {"sarif", SheetFormat::Sarif},
-                                                                               {"github", SheetFormat::Github},
-                                                                               {"junit", SheetFormat::Junit}}};
+constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {
+    {{"text", SheetFormat::Text},
+     {"json", SheetFormat::Json},
+     {"sarif", SheetFormat::Sarif},
+     {"github", SheetFormat::Github},
+     {"junit", SheetFormat::Junit}}};
 
 } // namespace
 

@@ -15,6 +15,14 @@ namespace {
 
 // The foreground of each pair, as a slot of PageColors: the text for text on
 // the background, the link for both link pairs.
+Finding findingOf(FindingRule rule, FindingSeverity severity)
+{
+    Finding finding;
+    finding.rule = rule;
+    finding.severity = severity;
+    return finding;
+}
+
 int foregroundSlot(PageConstraint constraint)
 {
     return constraint == PageConstraint::TextBackground ? 2 : 3;
@@ -107,8 +115,8 @@ StateCheck checkState(const PageReading& page, const LinkStateReading& state, Re
 
 LinkCue stateCue(const PageReading& page, std::string_view state)
 {
-    const auto found =
-        std::ranges::find_if(page.states, [&](const LinkStateReading& reading) { return reading.state == state; });
+    const auto found = std::ranges::find_if(
+        page.states, [&](const LinkStateReading& reading) { return reading.state == state; });
     return found == page.states.end() ? page.linkCue : found->cue;
 }
 
@@ -126,7 +134,8 @@ std::string suggestionWords(const std::optional<ColorSuggestion>& suggestion)
 
 // Where a finding about a slot points: the declaration that won, if the
 // sheet set the slot at all.
-void placeAtSource(Finding& finding, const SlotReading& slot, const std::optional<ColorSuggestion>& suggestion)
+void placeAtSource(Finding& finding, const SlotReading& slot,
+                   const std::optional<ColorSuggestion>& suggestion)
 {
     if (!slot.source)
         return;
@@ -187,7 +196,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         const SlotReading& reading = slotReading(page, slot);
         if (reading.color)
             continue;
-        Finding finding{FindingRule::UnresolvedColor, FindingSeverity::Error};
+        Finding finding = findingOf(FindingRule::UnresolvedColor, FindingSeverity::Error);
         placeAtSource(finding, reading, std::nullopt);
         finding.title = slotTitle(slot);
         finding.detail = reading.unresolved + " (" + pageWords(page) + ')';
@@ -197,7 +206,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         if (!pair.ratio)
             continue;
         const SlotReading& foreground = slotReading(page, foregroundSlot(pair.constraint));
-        Finding finding{pairRule(pair.constraint), FindingSeverity::Error};
+        Finding finding = findingOf(pairRule(pair.constraint), FindingSeverity::Error);
         finding.title = pairTitle(pair.constraint);
         if (!pair.passes) {
             placeAtSource(finding, foreground, pair.suggestion);
@@ -213,7 +222,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         }
     }
     if (page.linkCue == LinkCue::None && page.link.color) {
-        Finding finding{FindingRule::LinksAgainstText, FindingSeverity::Note};
+        Finding finding = findingOf(FindingRule::LinksAgainstText, FindingSeverity::Note);
         placeAtSource(finding, page.link, std::nullopt);
         finding.title = "Links told from the text by color alone";
         finding.detail = "on hover they show " + std::string(cueWords(check.hoverCue)) + ", on focus " +
@@ -221,17 +230,16 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         file.findings.push_back(std::move(finding));
     }
     for (const StateCheck& state : check.states) {
-        Finding finding{FindingRule::LinkStateOnBackground, FindingSeverity::Warning};
+        Finding finding = findingOf(FindingRule::LinkStateOnBackground, FindingSeverity::Warning);
         finding.title = stateTitle(state.state.state);
         if (!state.state.link.color) {
             placeAtSource(finding, state.state.link, std::nullopt);
             finding.detail = "unresolved: " + state.state.link.unresolved + " (" + pageWords(page) + ')';
         } else if (state.ratio && !state.passes) {
             placeAtSource(finding, state.state.link, state.suggestion);
-            finding.detail =
-                ratioText(*state.ratio) +
-                ", needs " + thresholdText(constraintThreshold(target, PageConstraint::LinkBackground)) + ":1" +
-                where + suggestionWords(state.suggestion);
+            finding.detail = ratioText(*state.ratio) + ", needs " +
+                             thresholdText(constraintThreshold(target, PageConstraint::LinkBackground)) +
+                             ":1" + where + suggestionWords(state.suggestion);
         } else {
             continue;
         }
@@ -241,11 +249,16 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         file.findings[index].page = file.pages.size();
 }
 
-void addNotices(FileCheck& file, const std::vector<SheetNotice>& notices, FindingRule rule, std::string_view title)
+void addNotices(FileCheck& file, const std::vector<SheetNotice>& notices, FindingRule rule,
+                std::string_view title)
 {
-    for (const SheetNotice& notice : notices)
-        file.findings.push_back(
-            {rule, FindingSeverity::Warning, notice.place, std::nullopt, std::string(title), notice.message});
+    for (const SheetNotice& notice : notices) {
+        Finding finding = findingOf(rule, FindingSeverity::Warning);
+        finding.place = notice.place;
+        finding.title = title;
+        finding.detail = notice.message;
+        file.findings.push_back(std::move(finding));
+    }
 }
 
 } // namespace
@@ -268,8 +281,9 @@ FileCheck checkReading(std::string file, const SheetReading& reading, ReadableTa
         pageCheck.hoverCue = stateCue(page, "hover");
         pageCheck.focusCue = stateCue(page, "focus");
         const bool unresolved = !page.back.color || !page.text.color || !page.link.color;
-        check.fails = check.fails || unresolved ||
-                      std::ranges::any_of(pageCheck.pairs, [](const PairCheck& pair) { return !pair.passes; });
+        check.fails =
+            check.fails || unresolved ||
+            std::ranges::any_of(pageCheck.pairs, [](const PairCheck& pair) { return !pair.passes; });
         addPageFindings(check, pageCheck, target);
         check.pages.push_back(std::move(pageCheck));
     }
@@ -280,8 +294,11 @@ FileCheck unreadableFile(std::string file, std::string problem, std::optional<Sh
 {
     FileCheck check;
     check.file = std::move(file);
-    check.findings.push_back(
-        {FindingRule::UnreadableFile, FindingSeverity::Error, place, std::nullopt, "Cannot read", problem});
+    Finding finding = findingOf(FindingRule::UnreadableFile, FindingSeverity::Error);
+    finding.place = place;
+    finding.title = "Cannot read";
+    finding.detail = problem;
+    check.findings.push_back(std::move(finding));
     check.problem = std::move(problem);
     check.problemPlace = place;
     return check;
@@ -301,7 +318,8 @@ std::string findingSentence(const Finding& finding)
     std::string sentence = finding.title;
     if (!sentence.empty() && sentence.front() >= 'A' && sentence.front() <= 'Z')
         sentence.front() = static_cast<char>(sentence.front() - 'A' + 'a');
-    const bool measured = !finding.detail.empty() && finding.detail.front() >= '0' && finding.detail.front() <= '9';
+    const bool measured =
+        !finding.detail.empty() && finding.detail.front() >= '0' && finding.detail.front() <= '9';
     return sentence + (measured ? " " : ": ") + finding.detail;
 }
 

@@ -72,7 +72,7 @@ struct Finding {
     FindingSeverity severity = FindingSeverity::Error;
     std::optional<SheetPlace> place;
     std::optional<std::size_t> page; // the index of the page it is about
-    std::string title;  // "Links on the background"
+    std::string title;               // "Links on the background"
     std::string detail; // "3.99:1, needs 4.5:1 (AA, light page); nearest readable #EE0000 (4.53:1)"
     // The suggestion, and the bytes of the value it replaces where a plain
     // replacement will do.

@@ -49,11 +49,13 @@ std::string sheetGithubReport(const SheetCheck& check)
     std::string commands;
     for (const FileCheck& file : check.files) {
         for (const Finding& finding : file.findings) {
-            commands += "::" + std::string(commandWord(finding.severity)) + " file=" + escaped(file.file, true);
+            commands +=
+                "::" + std::string(commandWord(finding.severity)) + " file=" + escaped(file.file, true);
             if (finding.place)
                 commands += ",line=" + std::to_string(finding.place->line) +
                             ",col=" + std::to_string(finding.place->column);
-            commands += ",title=" + escaped(finding.title, true) + "::" + escaped(finding.detail, false) + '\n';
+            commands +=
+                ",title=" + escaped(finding.title, true) + "::" + escaped(finding.detail, false) + '\n';
         }
     }
     return commands;

@@ -28,12 +28,9 @@ Json placeOf(const SheetNotice& notice)
 
 Json sourceOf(const ValueSource& source)
 {
-    Json json = {{"line", source.declaration.line},
-                 {"column", source.declaration.column},
-                 {"declaration", source.declarationText},
-                 {"value_line", source.valuePlace.line},
-                 {"value_column", source.valuePlace.column},
-                 {"value_bytes", bytes(source.value)}};
+    Json json = {{"line", source.declaration.line},          {"column", source.declaration.column},
+                 {"declaration", source.declarationText},    {"value_line", source.valuePlace.line},
+                 {"value_column", source.valuePlace.column}, {"value_bytes", bytes(source.value)}};
     if (source.lightArgument)
         json["light_bytes"] = bytes(*source.lightArgument);
     if (source.darkArgument)
@@ -99,14 +96,10 @@ Json pageOf(const PageCheck& check)
             json["suggest"] = suggestionOf(state.suggestion);
         states[state.state.state] = std::move(json);
     }
-    Json json = {{"scheme", schemeWord(page.scheme)},
-                 {"colors", std::move(colors)},
-                 {"unresolved", std::move(unresolved)},
-                 {"links_underlined", page.linksUnderlined},
-                 {"link_cue", cueOf(page.linkCue)},
-                 {"sources", std::move(sources)},
-                 {"pairs", std::move(pairs)},
-                 {"states", std::move(states)},
+    Json json = {{"scheme", schemeWord(page.scheme)},   {"colors", std::move(colors)},
+                 {"unresolved", std::move(unresolved)}, {"links_underlined", page.linksUnderlined},
+                 {"link_cue", cueOf(page.linkCue)},     {"sources", std::move(sources)},
+                 {"pairs", std::move(pairs)},           {"states", std::move(states)},
                  {"suggest", std::move(suggest)}};
     if (page.linkCue == LinkCue::None)
         json["cue_on_hover_and_focus"] = {{"hover", cueOf(check.hoverCue)}, {"focus", cueOf(check.focusCue)}};
@@ -123,7 +116,8 @@ std::string sheetJsonReport(const SheetCheck& check)
         if (file.problem) {
             json["error"] = {{"message", *file.problem}};
             if (file.problemPlace)
-                json["error"].update({{"line", file.problemPlace->line}, {"column", file.problemPlace->column}});
+                json["error"].update(
+                    {{"line", file.problemPlace->line}, {"column", file.problemPlace->column}});
             files.push_back(std::move(json));
             continue;
         }

@@ -70,27 +70,29 @@ std::string suiteOf(const FileCheck& file)
     if (file.problem) {
         ++tests;
         ++errors;
-        cases += "    <testcase classname=\"" + xmlText(file.file) + "\" name=\"read\">\n      <error message=\"" +
-                 xmlText(*file.problem) + "\"/>\n    </testcase>\n";
+        cases += "    <testcase classname=\"" + xmlText(file.file) +
+                 "\" name=\"read\">\n      <error message=\"" + xmlText(*file.problem) +
+                 "\"/>\n    </testcase>\n";
     }
     for (std::size_t index = 0; index < file.pages.size(); ++index) {
         const PageCheck& page = file.pages[index];
         const std::string className = xmlText(file.file) + '.' + std::string(schemeWord(page.page.scheme));
         for (const PairCheck& pair : page.pairs) {
             ++tests;
-            cases += "    <testcase classname=\"" + className + "\" name=\"" + std::string(constraintName(pair.constraint)) +
-                     '"';
+            cases += "    <testcase classname=\"" + className + "\" name=\"" +
+                     std::string(constraintName(pair.constraint)) + '"';
             if (pair.passes) {
                 cases += "/>\n";
                 continue;
             }
             ++failures;
-            cases += ">\n" + failureElement(failureMessage(file, index, pair), "contrast") + "    </testcase>\n";
+            cases +=
+                ">\n" + failureElement(failureMessage(file, index, pair), "contrast") + "    </testcase>\n";
         }
     }
-    return "  <testsuite name=\"" + xmlText(file.file) + "\" tests=\"" + std::to_string(tests) + "\" failures=\"" +
-           std::to_string(failures) + "\" errors=\"" + std::to_string(errors) + "\">\n" + cases +
-           "  </testsuite>\n";
+    return "  <testsuite name=\"" + xmlText(file.file) + "\" tests=\"" + std::to_string(tests) +
+           "\" failures=\"" + std::to_string(failures) + "\" errors=\"" + std::to_string(errors) + "\">\n" +
+           cases + "  </testsuite>\n";
 }
 
 } // namespace

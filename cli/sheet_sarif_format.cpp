@@ -75,9 +75,30 @@ Json ruleOf(const RuleText& rule)
             {"helpUri", std::string(identity::kHomePage)}};
 }
 
+// The file as a URI reference: relative paths stay relative to where the
+// command ran (code-scanning services take them from the repository's top),
+// absolute ones become file: URIs; bytes outside the unreserved set and "/"
+// are percent-encoded.
+std::string fileUri(std::string_view file)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string uri = file.starts_with('/') ? "file://" : "";
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("-._~/").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
 Json artifact(const std::string& file)
 {
-    return {{"uri", file}};
+    return {{"uri", fileUri(file)}};
 }
 
 Json resultOf(const std::string& file, const Finding& finding)
@@ -86,8 +107,10 @@ Json resultOf(const std::string& file, const Finding& finding)
     std::string message = findingSentence(finding);
     message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
     Json location = {{"artifactLocation", artifact(file)}};
-    if (finding.place)
-        location["region"] = {{"startLine", finding.place->line}, {"startColumn", finding.place->column}};
+    // A finding about the whole file (the browser's default colour, an
+    // unreadable file) points at its start.
+    const SheetPlace place = finding.place.value_or(SheetPlace{});
+    location["region"] = {{"startLine", place.line}, {"startColumn", place.column}};
     Json result = {{"ruleId", kRules[index].id},
                    {"ruleIndex", index},
                    {"level", levelWord(finding.severity)},
@@ -99,9 +122,10 @@ Json resultOf(const std::string& file, const Finding& finding)
             {"deletedRegion", {{"byteOffset", bytes.begin}, {"byteLength", bytes.end - bytes.begin}}},
             {"insertedContent", {{"text", colorText(*finding.replacement)}}}};
         result["fixes"] = Json::array(
-            {{{"description", {{"text", "Use the nearest readable color " + colorText(*finding.replacement) + '.'}}},
-              {"artifactChanges",
-               Json::array({{{"artifactLocation", artifact(file)}, {"replacements", Json::array({replacement})}}})}}});
+            {{{"description",
+               {{"text", "Use the nearest readable color " + colorText(*finding.replacement) + '.'}}},
+              {"artifactChanges", Json::array({{{"artifactLocation", artifact(file)},
+                                                {"replacements", Json::array({replacement})}}})}}});
     }
     return result;
 }
@@ -122,12 +146,11 @@ std::string sheetSarifReport(const SheetCheck& check)
                          {"version", std::string(identity::kVersion)},
                          {"informationUri", std::string(identity::kHomePage)},
                          {"rules", std::move(rules)}};
-    const Json log = {
-        {"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
-        {"version", "2.1.0"},
-        {"runs", Json::array({{{"tool", {{"driver", driver}}},
-                               {"columnKind", "unicodeCodePoints"},
-                               {"results", std::move(results)}}})}};
+    const Json log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                      {"version", "2.1.0"},
+                      {"runs", Json::array({{{"tool", {{"driver", driver}}},
+                                             {"columnKind", "unicodeCodePoints"},
+                                             {"results", std::move(results)}}})}};
     return log.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 

@@ -33,8 +33,9 @@ std::string summaryLine(const FileCheck& file)
     if (file.problem)
         return line + "not checked\n";
     for (const PageCheck& page : file.pages) {
-        line += std::string(schemeWord(page.page.scheme)) + " page " + slotSummary("back", page.page.back) + ", " +
-                slotSummary("text", page.page.text) + ", " + slotSummary("link", page.page.link) + "; ";
+        line += std::string(schemeWord(page.page.scheme)) + " page " + slotSummary("back", page.page.back) +
+                ", " + slotSummary("text", page.page.text) + ", " + slotSummary("link", page.page.link) +
+                "; ";
     }
     const auto count = [&](FindingSeverity severity) {
         return std::ranges::count_if(file.findings,
@@ -42,8 +43,9 @@ std::string summaryLine(const FileCheck& file)
     };
     const auto errors = count(FindingSeverity::Error);
     const auto warnings = count(FindingSeverity::Warning);
-    return line + std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") + std::to_string(warnings) +
-           (warnings == 1 ? " warning" : " warnings") + (file.fails ? ": fails\n" : ": passes\n");
+    return line + std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings") +
+           (file.fails ? ": fails\n" : ": passes\n");
 }
 
 } // namespace
@@ -55,8 +57,10 @@ std::string sheetTextReport(const SheetCheck& check)
         for (const Finding& finding : file.findings) {
             text += file.file + ':';
             if (finding.place)
-                text += std::to_string(finding.place->line) + ':' + std::to_string(finding.place->column) + ':';
-            text += ' ' + std::string(severityWord(finding.severity)) + ": " + findingSentence(finding) + '\n';
+                text +=
+                    std::to_string(finding.place->line) + ':' + std::to_string(finding.place->column) + ':';
+            text +=
+                ' ' + std::string(severityWord(finding.severity)) + ": " + findingSentence(finding) + '\n';
         }
     }
     for (const FileCheck& file : check.files)
