@@ -18,8 +18,10 @@ constexpr std::string_view kProgram = "tinctor-contrast";
 
 constexpr std::string_view kHelp =
     "Usage: tinctor-contrast BACK TEXT LINK [--level AA|AAA] [--suggest back|text|link] [--json]\n"
+    "       tinctor-contrast [--level AA|AAA] [--scope SELECTOR] [--dark-when SELECTOR]\n"
+    "                        [--format text|json|sarif|github|junit] FILE.css...\n"
     "\n"
-    "Checks the contrast of a web page's background, text and link colours\n"
+    "Checks the contrast of a web page's background, text and link colors\n"
     "by WCAG 2: text and links on the background, and links against the text.\n"
     "\n"
     "BACK, TEXT and LINK are six-digit codes such as ff8000 or #FF8000, or any\n"
@@ -34,8 +36,21 @@ constexpr std::string_view kHelp =
     "  --help             this help\n"
     "  --version          the program's version\n"
     "\n"
-    "Exit status: 0 when every pair passes, 1 when one fails, 2 when the\n"
-    "arguments cannot be read.\n";
+    "Style sheets (arguments ending in .css, or - for standard input) are read\n"
+    "as a browser reads them for the page html > body > p > a, light and dark\n"
+    "(dark when the sheet has a dark scheme), and each finding points at the\n"
+    "declaration to change. Links against the text are required only where\n"
+    "color alone tells the links apart; visited, hover, focus and active links\n"
+    "only warn. A color the reader cannot be sure of is reported unresolved.\n"
+    "\n"
+    "  --scope SELECTOR   put a div carrying SELECTOR (classes, an id,\n"
+    "                     attributes) between body and p: .markdown-body\n"
+    "  --dark-when SEL    the dark page's html carries SEL: '[data-theme=dark]'\n"
+    "  --format FORMAT    text (the default; compiler-style lines), json, sarif\n"
+    "                     (SARIF 2.1.0), github (workflow commands) or junit\n"
+    "\n"
+    "Exit status: 0 when every pair passes, 1 when one fails or a color is\n"
+    "unresolved, 2 when the arguments or a file cannot be read (2 wins).\n";
 
 constexpr std::array<std::string_view, 3> kColorNames = {"BACK", "TEXT", "LINK"};
 
