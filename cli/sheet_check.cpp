@@ -128,7 +128,7 @@ std::string pageWords(const PageReading& page)
 std::string suggestionWords(const std::optional<ColorSuggestion>& suggestion)
 {
     if (!suggestion)
-        return "; no readable color keeps its hue";
+        return "; no color of its hue meets every pair it is in";
     return "; nearest readable " + colorText(suggestion->color) + " (" + ratioText(suggestion->ratio) + ')';
 }
 
@@ -229,13 +229,15 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
                          std::string(cueWords(check.focusCue)) + " (" + pageWords(page) + ')';
         file.findings.push_back(std::move(finding));
     }
+    // A state in the link's own colour fails with the link, which is
+    // reported already.
     for (const StateCheck& state : check.states) {
         Finding finding = findingOf(FindingRule::LinkStateOnBackground, FindingSeverity::Warning);
         finding.title = stateTitle(state.state.state);
         if (!state.state.link.color) {
             placeAtSource(finding, state.state.link, std::nullopt);
             finding.detail = "unresolved: " + state.state.link.unresolved + " (" + pageWords(page) + ')';
-        } else if (state.ratio && !state.passes) {
+        } else if (state.ratio && !state.passes && state.state.link.color != page.link.color) {
             placeAtSource(finding, state.state.link, state.suggestion);
             finding.detail = ratioText(*state.ratio) + ", needs " +
                              thresholdText(constraintThreshold(target, PageConstraint::LinkBackground)) +

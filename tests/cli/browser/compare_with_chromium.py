@@ -253,7 +253,7 @@ def compare_page(where, page, read, allowed_unresolved):
     if os.environ.get("SHOW_CHROMIUM"):
         print(f"{where}: Chromium " + ", ".join(f"{slot} {code(colours[slot])}" for slot in colours) +
               f"; cues {sorted(browser_cues(read))}")
-    images = [image for image in read["images"] if image != "none"]
+    images = [image for image in read["images"] if any(layer.strip() != "none" for layer in image.split(","))]
     for slot in ("back", "text", "link"):
         ours = page["colors"][slot]
         if ours is None:
