@@ -19,6 +19,7 @@ pseudo-class is a class of the same specificity that the link carries.
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -188,6 +189,9 @@ def option(options, name):
 
 def main():
     program, table_path = sys.argv[1], sys.argv[2]
+    if not shutil.which("chromium"):
+        print("SKIP: chromium is missing: install the Debian package chromium")
+        return 77
     sheets = os.path.dirname(os.path.abspath(table_path))
     rows = read_table(table_path)
     problems = []
