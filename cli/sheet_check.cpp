@@ -338,6 +338,19 @@ FindingRule pairRule(PageConstraint constraint)
     return FindingRule::LinksAgainstText;
 }
 
+std::string_view severityWord(FindingSeverity severity)
+{
+    switch (severity) {
+    case FindingSeverity::Warning:
+        return "warning";
+    case FindingSeverity::Note:
+        return "note";
+    case FindingSeverity::Error:
+        break;
+    }
+    return "error";
+}
+
 std::string_view schemeWord(ColorScheme scheme)
 {
     return scheme == ColorScheme::Dark ? "dark" : "light";

@@ -112,6 +112,9 @@ FindingRule pairRule(PageConstraint constraint);
 // wins.
 int checkStatus(const SheetCheck& check);
 
+// "error", "warning", "note", as compilers and SARIF say them.
+std::string_view severityWord(FindingSeverity severity);
+
 // "light", "dark"; "underline", "border", "weight", "style".
 std::string_view schemeWord(ColorScheme scheme);
 std::string_view cueWord(LinkCue cue); // "" for none

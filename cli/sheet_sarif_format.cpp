@@ -54,19 +54,6 @@ std::size_t ruleIndex(FindingRule rule)
     return 0;
 }
 
-const char* levelWord(FindingSeverity severity)
-{
-    switch (severity) {
-    case FindingSeverity::Warning:
-        return "warning";
-    case FindingSeverity::Note:
-        return "note";
-    case FindingSeverity::Error:
-        break;
-    }
-    return "error";
-}
-
 Json ruleOf(const RuleText& rule)
 {
     return {{"id", rule.id},
@@ -113,7 +100,7 @@ Json resultOf(const std::string& file, const Finding& finding)
     location["region"] = {{"startLine", place.line}, {"startColumn", place.column}};
     Json result = {{"ruleId", kRules[index].id},
                    {"ruleIndex", index},
-                   {"level", levelWord(finding.severity)},
+                   {"level", std::string(severityWord(finding.severity))},
                    {"message", {{"text", message + '.'}}},
                    {"locations", Json::array({{{"physicalLocation", std::move(location)}}})}};
     if (finding.replacement && finding.replacedBytes) {

@@ -9,19 +9,6 @@ namespace tinctor {
 
 namespace {
 
-std::string_view severityWord(FindingSeverity severity)
-{
-    switch (severity) {
-    case FindingSeverity::Warning:
-        return "warning";
-    case FindingSeverity::Note:
-        return "note";
-    case FindingSeverity::Error:
-        break;
-    }
-    return "error";
-}
-
 std::string slotSummary(std::string_view name, const SlotReading& slot)
 {
     return std::string(name) + ' ' + (slot.color ? colorText(*slot.color) : std::string("unresolved"));
