@@ -38,10 +38,15 @@ for kib in 50 200 800; do
 done
 
 echo
+# Wall-clock medians, and the CPU time (user + system, mean), which other
+# work on the machine disturbs less.
 python3 - "$work" <<'PY'
 import json, sys
 for kib in (50, 200, 800):
     results = json.load(open(f"{sys.argv[1]}/{kib}.json"))["results"]
-    ours, theirs = (result["median"] * 1000 for result in results)
-    print(f"{kib:4d} KiB: tinctor-contrast {ours:7.1f} ms, lightningcss {theirs:7.1f} ms, ratio {ours / theirs:.2f}")
+    wall = [result["median"] * 1000 for result in results]
+    cpu = [(result["user"] + result["system"]) * 1000 for result in results]
+    print(f"{kib:4d} KiB: tinctor-contrast {wall[0]:7.1f} ms ({cpu[0]:6.1f} ms CPU), "
+          f"lightningcss {wall[1]:7.1f} ms ({cpu[1]:6.1f} ms CPU), "
+          f"ratio {wall[0] / wall[1]:.2f} ({cpu[0] / cpu[1]:.2f} CPU)")
 PY
