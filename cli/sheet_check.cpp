@@ -271,8 +271,8 @@ FileCheck checkReading(std::string file, const SheetReading& reading, ReadableTa
     check.file = std::move(file);
     check.notFollowed = reading.notFollowed;
     check.warnings = reading.warnings;
-    addNotices(check, reading.notFollowed, FindingRule::ImportNotFollowed, "Not followed");
-    addNotices(check, reading.warnings, FindingRule::ReaderWarning, "Note on the sheet");
+    addNotices(check, reading.notFollowed, FindingRule::ImportNotFollowed, "@import not followed");
+    addNotices(check, reading.warnings, FindingRule::ReaderWarning, "Reading the sheet");
     for (const PageReading& page : reading.pages) {
         PageCheck pageCheck;
         pageCheck.page = page;
@@ -317,6 +317,9 @@ int checkStatus(const SheetCheck& check)
 
 std::string findingSentence(const Finding& finding)
 {
+    // The reader's notices say what they are about on their own.
+    if (finding.rule == FindingRule::ImportNotFollowed || finding.rule == FindingRule::ReaderWarning)
+        return finding.detail;
     std::string sentence = finding.title;
     if (!sentence.empty() && sentence.front() >= 'A' && sentence.front() <= 'Z')
         sentence.front() = static_cast<char>(sentence.front() - 'A' + 'a');

@@ -287,6 +287,10 @@ void TestSheetFormats::json()
     SheetCheck check;
     check.files.push_back(checkReading("site.css", reading, ReadableTarget::AA));
 
+    // The reader's notices are lines of their own, in their words.
+    QCOMPARE(lines(sheetTextReport(check)).value(0),
+             QStringLiteral("site.css:1:1: warning: @import url(base.css) is not followed"));
+
     const QJsonObject report = jsonOf(sheetJsonReport(check));
     QCOMPARE(report.value(QStringLiteral("level")).toString(), QStringLiteral("AA"));
     const QJsonObject file = report.value(QStringLiteral("files")).toArray().at(0).toObject();
