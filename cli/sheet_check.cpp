@@ -125,6 +125,16 @@ std::string pageWords(const PageReading& page)
     return std::string(schemeWord(page.scheme)) + " page";
 }
 
+// Through var() the colour is written elsewhere than the declaration that
+// uses it: that is where to change it.
+std::string valueWords(const SlotReading& slot)
+{
+    if (!slot.source || slot.source->valuePlace.line == slot.source->declaration.line)
+        return {};
+    return "; the color is written at " + std::to_string(slot.source->valuePlace.line) + ':' +
+           std::to_string(slot.source->valuePlace.column);
+}
+
 std::string suggestionWords(const std::optional<ColorSuggestion>& suggestion)
 {
     if (!suggestion)
@@ -211,7 +221,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         if (!pair.passes) {
             placeAtSource(finding, foreground, pair.suggestion);
             finding.detail = ratioText(*pair.ratio) + ", needs " + thresholdText(pair.needs) + ":1" + where +
-                             suggestionWords(pair.suggestion);
+                             suggestionWords(pair.suggestion) + valueWords(foreground);
             file.findings.push_back(std::move(finding));
         } else if (!pair.required && *pair.ratio < pair.needs) {
             placeAtSource(finding, foreground, std::nullopt);
@@ -241,7 +251,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
             placeAtSource(finding, state.state.link, state.suggestion);
             finding.detail = ratioText(*state.ratio) + ", needs " +
                              thresholdText(constraintThreshold(target, PageConstraint::LinkBackground)) +
-                             ":1" + where + suggestionWords(state.suggestion);
+                             ":1" + where + suggestionWords(state.suggestion) + valueWords(state.state.link);
         } else {
             continue;
         }
