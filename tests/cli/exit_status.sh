@@ -39,3 +39,6 @@ grep -q 'two_schemes.css:5:5: error: links on the background' /tmp/tinctor-contr
 grep -q 'not_utf8.css:2:1: error: cannot read' /tmp/tinctor-contrast.$$.out ||
     { echo "FAIL: the file that is not UTF-8 is not named with its place" >&2; exit 1; }
 expect 2 /tmp/tinctor-contrast.$$.css ffffff
+expect 2 --scope 'div p' "$sheets/two_schemes.css"
+grep -q "^tinctor-contrast: --scope 'div p' must be one compound selector" /tmp/tinctor-contrast.$$.err ||
+    { echo "FAIL: a scope of two selectors is not refused by name" >&2; exit 1; }
