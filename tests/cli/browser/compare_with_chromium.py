@@ -178,8 +178,10 @@ def read_table(path):
             if len(cells) != 4:
                 raise ValueError(f"{path}: a row needs four cells: {line}")
             name, options, pages, unresolved = cells
+            slots = set(unresolved.split()) - {"-"}
             rows.append({"sheet": name, "options": options.split(), "pages": pages.split(),
-                         "unresolved": set(unresolved.split()) - {"-"}})
+                         "unresolved": {slot for slot in slots if not slot.endswith("?")},
+                         "may_be_unresolved": {slot.rstrip("?") for slot in slots}})
     return rows
 
 
@@ -233,7 +235,7 @@ def compare_row(program, sheets, folder, browsers, row):
         if read["viewport"] != [1280, 720] or read["dark"] != (scheme == "dark"):
             problems.append(f"{where}: the browser's page is not the one modelled: {read['viewport']}, "
                             f"dark {read['dark']}")
-        problems += compare_page(where, page, read, row["unresolved"])
+        problems += compare_page(where, page, read, row)
         for state, reading in page["states"].items():
             if state not in STATES:
                 continue
@@ -244,14 +246,14 @@ def compare_row(program, sheets, folder, browsers, row):
             state_read = json.loads(browser.evaluate(path, PROBE))
             colours, translucent = blended(state_read)
             if reading["color"] is None:
-                if "state" not in row["unresolved"]:
+                if "state" not in row["may_be_unresolved"]:
                     problems.append(f"{where}: :{state} link unresolved: {reading.get('unresolved')}")
             elif differs(reading["color"], colours["link"], 1 if translucent else 0):
                 problems.append(f"{where}: :{state} link {reading['color']}, Chromium {code(colours['link'])}")
     return problems
 
 
-def compare_page(where, page, read, allowed_unresolved):
+def compare_page(where, page, read, row):
     problems = []
     colours, translucent = blended(read)
     if os.environ.get("SHOW_CHROMIUM"):
@@ -261,10 +263,10 @@ def compare_page(where, page, read, allowed_unresolved):
     for slot in ("back", "text", "link"):
         ours = page["colors"][slot]
         if ours is None:
-            if slot not in allowed_unresolved:
+            if slot not in row["may_be_unresolved"]:
                 problems.append(f"{where}: {slot} unresolved: {page['unresolved'].get(slot)}")
             continue
-        if slot in allowed_unresolved:
+        if slot in row["unresolved"]:
             problems.append(f"{where}: {slot} is {ours}, but the table expects it unresolved")
         if images and slot == "back":
             problems.append(f"{where}: back {ours} over a background image {images}")
