@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# libxcb1-dev: secondary windows stay out of the taskbar on X11.
-build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
+# libxcb1-dev: secondary windows stay out of the taskbar on X11;
+# nlohmann-json3-dev: tinctor-contrast's JSON and SARIF.
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries.
@@ -18,6 +19,11 @@ test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus 
     python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
+# Node.js and npm bring the SARIF Multitool that checks tinctor-contrast's
+# SARIF. Debian packages npm apart from nodejs; a Node.js from elsewhere
+# that brings its own npm is left alone.
+node_packages=()
+command -v npm >/dev/null || node_packages=(nodejs npm)
 
 install_missing() {
     local missing=() package
@@ -59,7 +65,7 @@ run)
     exec build/app/tinctor
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" "${node_packages[@]}"
     # The benchmarks are built, so that they keep compiling, but never run.
     # The three runs go on when one fails; the sanitized one leaves out the
     # package, which only the normal build makes.
