@@ -8,6 +8,8 @@
 #include "editor/readable_joint.h"
 #include "editor/sheet_reader.h"
 
+#include <algorithm>
+
 namespace tinctor {
 
 namespace {
@@ -120,7 +122,13 @@ SheetFixPlan planSheetFix(const SheetReading& reading, ReadableTarget target)
             FixedColor fixed{std::nullopt, *was.color, color, contrastRatio(color, back)};
             if (was.source)
                 fixed.place = was.source->valuePlace;
-            plan.fixed.push_back(fixed);
+            // A value both pages take is fixed once.
+            const bool listed = std::ranges::any_of(plan.fixed, [&](const FixedColor& other) {
+                return fixed.place && other.place == fixed.place && other.from == fixed.from &&
+                       other.to == fixed.to;
+            });
+            if (!listed)
+                plan.fixed.push_back(fixed);
         };
         change(kText, page.text, text);
         change(kLink, page.link, link);
