@@ -55,7 +55,10 @@ public:
 
 private:
     const SheetToken& token(std::size_t piece) const { return m_tokens[m_pieces[piece].token]; }
-    std::size_t closeOf(std::size_t open, std::size_t end) const;
+    std::size_t closeOf(std::size_t open, std::size_t end) const
+    {
+        return closingIndex(open, end, [&](std::size_t at) { return token(at).kind; });
+    }
     ColorValue notEvaluated(std::size_t piece, std::string what) const
     {
         ColorValue value;
@@ -84,19 +87,18 @@ private:
     const SheetPlaces& m_places;
 };
 
-std::size_t ColorReader::closeOf(std::size_t open, std::size_t end) const
+// The alpha of a legacy colour (a code, a name, rgb(), hsl(), hwb()) as the
+// browser keeps and gives it: in 8 bits, written with two decimals where
+// they give the same byte back and three where not (CSS Color 4,
+// "serializing alpha values"). Pages blended from what the browser reports
+// then come out the same.
+double legacyAlpha(double alpha)
 {
-    int depth = 0;
-    for (std::size_t at = open; at < end; ++at) {
-        const Kind k = token(at).kind;
-        if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-            ++depth;
-        else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-            --depth;
-        if (depth == 0)
-            return at;
-    }
-    return end;
+    const double byte = std::round(std::clamp(alpha, 0.0, 1.0) * 255);
+    const double twoDecimals = std::round(byte / 255 * 100) / 100;
+    if (std::round(twoDecimals * 255) == byte)
+        return twoDecimals;
+    return std::round(byte / 255 * 1000) / 1000;
 }
 
 Rgba rgbaOf(Color color, double alpha = 1)
@@ -124,7 +126,7 @@ ColorValue ColorReader::single(std::size_t piece) const
         if (!parse.color)
             return value;
         value.kind = ColorValue::Kind::Color;
-        value.rgba = rgbaOf(*parse.color, alpha);
+        value.rgba = rgbaOf(*parse.color, legacyAlpha(alpha));
         return value;
     }
     if (only.kind != Kind::Ident)
@@ -413,7 +415,9 @@ ColorValue ColorReader::function(PieceSpan span, std::size_t close, const std::s
     if (!parse.color)
         return notEvaluated(span.first, name + "() (" + parse.message + ")");
     value.kind = ColorValue::Kind::Color;
-    value.rgba = rgbaOf(*parse.color, alpha);
+    const bool legacy =
+        std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end();
+    value.rgba = rgbaOf(*parse.color, legacy ? legacyAlpha(alpha) : alpha);
     return value;
 }
 

@@ -17,26 +17,6 @@ using Kind = SheetToken::Kind;
 // (a) and (b) or (c) inside (((...))) deeper than this is not followed.
 constexpr int kDeepestCondition = 32;
 
-Truth both(Truth x, Truth y)
-{
-    return std::min(x, y);
-}
-
-Truth either(Truth x, Truth y)
-{
-    return std::max(x, y);
-}
-
-Truth negation(Truth x)
-{
-    return x == Truth::Yes ? Truth::No : x == Truth::No ? Truth::Yes : Truth::Maybe;
-}
-
-Truth truthOf(bool value)
-{
-    return value ? Truth::Yes : Truth::No;
-}
-
 // A length in a media query, in CSS pixels; the em is the initial font's.
 std::optional<double> pixels(const SheetToken& token)
 {
@@ -96,20 +76,7 @@ protected:
             ++at;
         return at;
     }
-    std::size_t closeOf(std::size_t open, std::size_t end) const
-    {
-        int depth = 0;
-        for (std::size_t at = open; at < end; ++at) {
-            const Kind k = m_tokens[at].kind;
-            if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-                ++depth;
-            else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-                --depth;
-            if (depth == 0)
-                return at;
-        }
-        return end;
-    }
+    std::size_t closeOf(std::size_t open, std::size_t end) const { return closingToken(m_tokens, open, end); }
 
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;

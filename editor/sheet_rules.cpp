@@ -24,21 +24,6 @@ bool isGroupRule(const std::string& name)
     return false;
 }
 
-std::optional<Kind> closerOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Function:
-    case Kind::OpenParen:
-        return Kind::CloseParen;
-    case Kind::OpenSquare:
-        return Kind::CloseSquare;
-    case Kind::OpenCurly:
-        return Kind::CloseCurly;
-    default:
-        return std::nullopt;
-    }
-}
-
 class RuleParser {
 public:
     explicit RuleParser(const std::vector<SheetToken>& tokens) : m_tokens(tokens) {}

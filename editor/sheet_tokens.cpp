@@ -338,8 +338,9 @@ void Tokenizer::consumeUrlContents(SheetToken& token, std::string& contents)
 std::vector<SheetToken> Tokenizer::run()
 {
     std::vector<SheetToken> tokens;
-    // Style sheets as written average more than four bytes a token.
-    tokens.reserve(m_text.size() / 4 + 16);
+    // Style sheets as written average more than two bytes a token; what is
+    // reserved and not used is never touched.
+    tokens.reserve(m_text.size() / 2 + 16);
     // A byte-order mark is no part of the sheet's text.
     if (m_text.starts_with("\xEF\xBB\xBF"))
         m_at = 3;
@@ -449,6 +450,21 @@ SheetTokens sheetTokens(std::string_view text)
     SheetTokens tokens;
     tokens.list = Tokenizer(text, tokens.unescaped).run();
     return tokens;
+}
+
+std::optional<SheetToken::Kind> closerOf(SheetToken::Kind kind)
+{
+    switch (kind) {
+    case Kind::Function:
+    case Kind::OpenParen:
+        return Kind::CloseParen;
+    case Kind::OpenSquare:
+        return Kind::CloseSquare;
+    case Kind::OpenCurly:
+        return Kind::CloseCurly;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool identIs(const SheetToken& token, std::string_view lowerName)

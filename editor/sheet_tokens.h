@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,33 @@ struct SheetTokens {
 
 // The text must outlive the tokens, whose values point into it.
 SheetTokens sheetTokens(std::string_view text);
+
+// The kind of token that closes a block or function opened by `kind`.
+std::optional<SheetToken::Kind> closerOf(SheetToken::Kind kind);
+
+// The index in [open, end) of what closes the block or function opened at
+// `open`, nested ones skipped, or `end` if nothing does; `kindAt` gives the
+// kind of token at an index, so that lists of tokens taken from elsewhere
+// are walked the same way.
+template<typename KindAt> std::size_t closingIndex(std::size_t open, std::size_t end, KindAt kindAt)
+{
+    std::vector<SheetToken::Kind> closers;
+    for (std::size_t at = open; at < end; ++at) {
+        const SheetToken::Kind kind = kindAt(at);
+        if (!closers.empty() && kind == closers.back())
+            closers.pop_back();
+        else if (const auto closer = closerOf(kind))
+            closers.push_back(*closer);
+        if (closers.empty())
+            return at;
+    }
+    return end;
+}
+
+inline std::size_t closingToken(const std::vector<SheetToken>& tokens, std::size_t open, std::size_t end)
+{
+    return closingIndex(open, end, [&](std::size_t at) { return tokens[at].kind; });
+}
 
 // Whether an ident, ignoring ASCII case, is the given lower-case name.
 bool identIs(const SheetToken& token, std::string_view lowerName);

@@ -179,8 +179,8 @@ void TestSheetReader::pageColors_data()
         << QByteArray("@media only screen and (orientation: landscape) { p { color: green } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("or and commas")
-        << QByteArray("@media (max-width: 10px) or (min-height: 700px) { p { color: green } } "
-                      "@media print, (max-height: 700px) { a { color: red } }")
+        << QByteArray("@media (max-width: 10px) or (min-height: 500px) { p { color: green } } "
+                      "@media print, (max-height: 400px) { a { color: red } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("no forced colours, no motion preference")
         << QByteArray("@media (forced-colors: active) { p { color: red } } "
@@ -228,6 +228,11 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("a cycle takes the fallback")
         << QByteArray(":root { --a: var(--b); --b: var(--a, blue) } p { color: var(--a, red) }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
+    QTest::newRow("a keyword out of var() counts as written")
+        << QByteArray(
+               "body { color: green; background: #eee } p { color: var(--x, red); color: var(--x, inherit); "
+               "background-color: var(--x, inherit) }")
+        << QStringLiteral("EEEEEE 008000 0000EE");
     QTest::newRow("custom properties inherit")
         << QByteArray(":root { --c: green } p { color: var(--c) }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("var() inside rgb()") << QByteArray(":root { --g: 0, 128, 0 } p { color: rgb(var(--g)) }")
@@ -257,6 +262,9 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("translucent text over the background")
         << QByteArray("body { background: #000 } p { color: rgb(255 255 255 / 50%) }")
         << QStringLiteral("000000 808080 0000EE");
+    QTest::newRow("alpha kept in 8 bits as the browser gives it")
+        << QByteArray("p { background: #000; color: #8888 } a { color: hsl(0 0% 100% / 0.7777) }")
+        << QStringLiteral("000000 484848 C6C6C6");
     QTest::newRow("currentcolor background")
         << QByteArray("p { color: #123456; background-color: currentcolor }")
         << QStringLiteral("123456 123456 0000EE");
@@ -471,6 +479,11 @@ void TestSheetReader::textThatIsNoStyleSheet()
     QVERIFY(std::holds_alternative<SheetReadError>(notUtf8));
     QCOMPARE(std::get<SheetReadError>(notUtf8).place, (SheetPlace{2, 12}));
     QVERIFY(std::holds_alternative<SheetReadError>(readStyleSheet(std::string_view("p\0", 2), {})));
+    const auto markup = readStyleSheet("\n  <!DOCTYPE html><style>p { color: red }</style>", {});
+    QVERIFY(std::holds_alternative<SheetReadError>(markup));
+    QCOMPARE(std::get<SheetReadError>(markup).place, (SheetPlace{2, 3}));
+    // The syntax's own comment opener is no markup.
+    QCOMPARE(pagesText(read("<!-- p { color: red } -->")), QStringLiteral("FFFFFF FF0000 0000EE"));
     // A byte-order mark is no character of the sheet.
     QCOMPARE(pagesText(read("\xEF\xBB\xBFp { color: red }")), QStringLiteral("FFFFFF FF0000 0000EE"));
 }
