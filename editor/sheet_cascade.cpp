@@ -88,7 +88,7 @@ int Gatherer::layerNamed(int within, TokenSpan name, const Context& context)
     for (std::size_t at = name.begin; at < name.end; ++at) {
         const SheetToken& token = m_tokens[at];
         if (wantName && token.kind == Kind::Ident) {
-            layer = childLayer(layer, token.value, context);
+            layer = childLayer(layer, std::string(token.value), context);
             wantName = false;
         } else if (!wantName && token.kind == Kind::Delim && token.value == ".") {
             wantName = true;
@@ -287,25 +287,26 @@ PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& to
     const bool visited = state == LinkState::Visited;
     PageCascade cascade;
     cascade.elements.resize(elementCount);
-    struct EntryMatch {
-        std::vector<Truth> truth;
-        std::vector<Specificity> specificity;
-        NestingContext asParent;
-        std::vector<bool> visitedOnly;
-    };
-    std::vector<EntryMatch> matches(sheet.entries.size());
-    for (std::size_t index = 0; index < sheet.entries.size(); ++index) {
+    // What each entry matches, element by element, kept for the rules
+    // nested in it, whose & stands for it.
+    const std::size_t entryCount = sheet.entries.size();
+    std::vector<Truth> truths(entryCount * elementCount, Truth::No);
+    std::vector<Specificity> specificities(entryCount * elementCount);
+    std::vector<char> visitedOnly(entryCount * elementCount, 0);
+    std::vector<Specificity> asParent(entryCount);
+    for (std::size_t index = 0; index < entryCount; ++index) {
         const RuleEntry& entry = sheet.entries[index];
-        EntryMatch& match = matches[index];
-        match.truth.assign(elementCount, Truth::No);
-        match.specificity.assign(elementCount, Specificity{});
-        match.visitedOnly.assign(elementCount, false);
+        const std::size_t base = index * elementCount;
         ConditionAnswer why;
         const Truth condition = conditionsHold(entry.conditions, why);
-        const EntryMatch* parent =
-            entry.parent >= 0 ? &matches[static_cast<std::size_t>(entry.parent)] : nullptr;
-        const NestingContext topLevel;
-        const NestingContext& nesting = parent ? parent->asParent : topLevel;
+        NestingContext nesting;
+        std::size_t parentBase = 0;
+        if (entry.parent >= 0) {
+            const auto parent = static_cast<std::size_t>(entry.parent);
+            parentBase = parent * elementCount;
+            nesting.matches = &truths[parentBase];
+            nesting.specificity = asParent[parent];
+        }
         std::string selectorWhy;
         std::size_t selectorAt = 0;
         if (entry.selectors >= 0) {
@@ -313,37 +314,43 @@ PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& to
             for (std::size_t element = 0; element < elementCount; ++element) {
                 const MatchResult result =
                     matchSelectorList(list, page, static_cast<int>(element), state, nesting);
-                match.truth[element] = result.truth;
-                match.specificity[element] = result.specificity;
+                truths[base + element] = result.truth;
+                specificities[base + element] = result.specificity;
                 if (visited && result.truth != Truth::No &&
                     matchSelectorList(list, page, static_cast<int>(element), LinkState::None, nesting)
                             .truth == Truth::No)
-                    match.visitedOnly[element] = true;
+                    visitedOnly[base + element] = 1;
             }
-            selectorWhy = list.notEvaluated.empty() ? "a selector" : list.notEvaluated;
-            selectorAt = list.notEvaluated.empty() ? 0 : list.notEvaluatedAt;
-            match.asParent.matches = match.truth;
-            match.asParent.specificity = greatestSpecificity(list, nesting);
-        } else if (parent) {
-            match.truth = parent->truth;
-            match.visitedOnly = parent->visitedOnly;
-            match.specificity.assign(elementCount, parent->asParent.specificity);
-            match.asParent = parent->asParent;
+            if (!list.notEvaluated.empty()) {
+                selectorWhy = list.notEvaluated;
+                selectorAt = list.notEvaluatedAt;
+            } else {
+                selectorWhy = "a selector";
+            }
+            asParent[index] = greatestSpecificity(list, nesting);
+        } else if (entry.parent >= 0) {
+            for (std::size_t element = 0; element < elementCount; ++element) {
+                truths[base + element] = truths[parentBase + element];
+                visitedOnly[base + element] = visitedOnly[parentBase + element];
+                specificities[base + element] = nesting.specificity;
+            }
+            asParent[index] = nesting.specificity;
         }
         if (condition == Truth::No)
             continue;
         for (std::size_t element = 0; element < elementCount; ++element) {
-            Truth applies = std::min(match.truth[element], condition);
+            const Truth matched = truths[base + element];
+            const Truth applies = std::min(matched, condition);
             if (applies == Truth::No)
                 continue;
             CascadeCandidate candidate;
             candidate.layerRank = entry.layerRank;
-            candidate.specificity = match.specificity[element];
-            candidate.visitedOnly = match.visitedOnly[element];
+            candidate.specificity = specificities[base + element];
+            candidate.visitedOnly = visitedOnly[base + element] != 0;
             if (condition == Truth::Maybe) {
                 candidate.unsure = why.notEvaluated;
                 candidate.unsureAt = why.notEvaluatedAt;
-            } else if (match.truth[element] == Truth::Maybe) {
+            } else if (matched == Truth::Maybe) {
                 candidate.unsure = selectorWhy;
                 candidate.unsureAt = selectorAt;
             }

@@ -78,7 +78,8 @@ bool outranks(const CascadeCandidate& x, const CascadeCandidate& y);
 
 // Every declaration that applies or may to one element, by property name,
 // the winner first.
-using ElementCascade = std::unordered_map<std::string, std::vector<CascadeCandidate>>;
+// The names are the declarations' own, which outlive the cascade.
+using ElementCascade = std::unordered_map<std::string_view, std::vector<CascadeCandidate>>;
 
 struct PageCascade {
     std::vector<ElementCascade> elements; // by the page tree's element index

@@ -55,7 +55,10 @@ public:
 
 private:
     const SheetToken& token(std::size_t piece) const { return m_tokens[m_pieces[piece].token]; }
-    std::size_t closeOf(std::size_t open, std::size_t end) const;
+    std::size_t closeOf(std::size_t open, std::size_t end) const
+    {
+        return closingIndex(open, end, [&](std::size_t at) { return token(at).kind; });
+    }
     ColorValue notEvaluated(std::size_t piece, std::string what) const
     {
         ColorValue value;
@@ -84,21 +87,6 @@ private:
     const SheetPlaces& m_places;
 };
 
-std::size_t ColorReader::closeOf(std::size_t open, std::size_t end) const
-{
-    int depth = 0;
-    for (std::size_t at = open; at < end; ++at) {
-        const Kind k = token(at).kind;
-        if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-            ++depth;
-        else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-            --depth;
-        if (depth == 0)
-            return at;
-    }
-    return end;
-}
-
 Rgba rgbaOf(Color color, double alpha = 1)
 {
     return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
@@ -110,7 +98,7 @@ ColorValue ColorReader::single(std::size_t piece) const
     ColorValue value;
     value.written = {piece, piece + 1};
     if (only.kind == Kind::Hash) {
-        const std::string& digits = only.value;
+        const std::string digits(only.value);
         const std::size_t count = digits.size();
         if ((count != 3 && count != 4 && count != 6 && count != 8) ||
             !std::all_of(digits.begin(), digits.end(), isHexDigit))
@@ -130,6 +118,10 @@ ColorValue ColorReader::single(std::size_t piece) const
     if (only.kind != Kind::Ident)
         return value;
     const std::string name = asciiLowerCase(only.value);
+    // Written as such, these are the cascade's; here they come out of var().
+    if (name == "inherit" || name == "initial" || name == "unset" || name == "revert" ||
+        name == "revert-layer")
+        return notEvaluated(piece, "'" + name + "' from var()");
     if (name == "transparent") {
         value.kind = ColorValue::Kind::Color;
         value.rgba = {0, 0, 0, 0};

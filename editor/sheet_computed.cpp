@@ -86,6 +86,22 @@ private:
         }
         return false;
     }
+    // The CSS-wide keyword a substituted value is, if it is one.
+    std::string keywordOf(const std::vector<ValuePiece>& pieces) const
+    {
+        std::string keyword;
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            const SheetToken& token = tokenOf(pieces, at);
+            if (token.kind == Kind::Whitespace)
+                continue;
+            if (!keyword.empty() || token.kind != Kind::Ident)
+                return {};
+            keyword = asciiLowerCase(token.value);
+        }
+        const bool wide = keyword == "inherit" || keyword == "initial" || keyword == "unset" ||
+                          keyword == "revert" || keyword == "revert-layer";
+        return wide ? keyword : std::string();
+    }
     std::string unsureWhy(const CascadeCandidate& candidate) const
     {
         return candidate.unsure + " at " + m_places.written(candidate.unsureAt) + " is not evaluated";
@@ -134,7 +150,7 @@ Choice StyleComputer::choose(int element, std::initializer_list<std::string_view
     const ElementCascade& cascade = m_cascade.elements[static_cast<std::size_t>(element)];
     std::vector<const CascadeCandidate*> candidates;
     for (const std::string_view name : names) {
-        const auto found = cascade.find(std::string(name));
+        const auto found = cascade.find(name);
         if (found == cascade.end())
             continue;
         for (const CascadeCandidate& candidate : found->second)
@@ -336,7 +352,7 @@ ComputedColor StyleComputer::color(int element)
         unresolved.unresolved = choice.unresolved;
         return unresolved;
     }
-    if (!choice.candidate) {
+    const auto browsers = [&] {
         if (element != m_page.a)
             return inherit();
         // The browser's own link colours.
@@ -351,7 +367,9 @@ ComputedColor StyleComputer::color(int element)
         link.rgba =
             Rgba{static_cast<double>(blue.r), static_cast<double>(blue.g), static_cast<double>(blue.b), 1};
         return link;
-    }
+    };
+    if (!choice.candidate)
+        return browsers();
     const SheetDeclaration& declaration = *choice.candidate->declaration;
     const std::string keyword = wideKeyword(m_tokens, declaration);
     if (keyword == "inherit" || keyword == "unset")
@@ -371,6 +389,14 @@ ComputedColor StyleComputer::color(int element)
     }
     if (pieces->empty())
         return inherit(); // invalid at computed-value time: as unset
+    // A keyword that var() gives counts as if written.
+    const std::string given = keywordOf(*pieces);
+    if (given == "inherit" || given == "unset")
+        return inherit();
+    if (given == "initial")
+        return initialColor(fromValue(declaration, *pieces, ColorValue{}));
+    if (given == "revert")
+        return browsers();
     const ColorValue value =
         evaluateColor(m_text, m_tokens, *pieces, {0, pieces->size()}, style.usedScheme, m_places);
     switch (value.kind) {
@@ -399,17 +425,7 @@ Background StyleComputer::readBackground(const std::vector<ValuePiece>& pieces, 
     bool colorSeen = false;
     bool laterLayer = false;
     const auto closeOf = [&](std::size_t open) {
-        int depth = 0;
-        for (std::size_t at = open; at < pieces.size(); ++at) {
-            const Kind k = tokenOf(pieces, at).kind;
-            if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-                ++depth;
-            else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-                --depth;
-            if (depth == 0)
-                return at;
-        }
-        return pieces.size();
+        return closingIndex(open, pieces.size(), [&](std::size_t at) { return tokenOf(pieces, at).kind; });
     };
     // Layers before the last are read to the end of the value: a colour in
     // one of them makes the value invalid.
@@ -554,6 +570,12 @@ ComputedColor StyleComputer::background(int element)
         return unresolvedBecause(why);
     if (pieces->empty())
         return transparent; // invalid at computed-value time: as unset
+    const std::string given = keywordOf(*pieces);
+    if (given == "inherit")
+        return parent >= 0 ? inherited(element, m_styles[static_cast<std::size_t>(parent)].background)
+                           : transparent;
+    if (!given.empty() && given != "revert-layer")
+        return transparent;
     ColorValue value;
     if (declaration.name == "background") {
         const Background read = readBackground(*pieces, style.usedScheme);

@@ -5,6 +5,7 @@
 #include "editor/css_tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace tinctor {
@@ -15,26 +16,6 @@ using Kind = SheetToken::Kind;
 
 // (a) and (b) or (c) inside (((...))) deeper than this is not followed.
 constexpr int kDeepestCondition = 32;
-
-Truth both(Truth x, Truth y)
-{
-    return std::min(x, y);
-}
-
-Truth either(Truth x, Truth y)
-{
-    return std::max(x, y);
-}
-
-Truth negation(Truth x)
-{
-    return x == Truth::Yes ? Truth::No : x == Truth::No ? Truth::Yes : Truth::Maybe;
-}
-
-Truth truthOf(bool value)
-{
-    return value ? Truth::Yes : Truth::No;
-}
 
 // A length in a media query, in CSS pixels; the em is the initial font's.
 std::optional<double> pixels(const SheetToken& token)
@@ -95,20 +76,7 @@ protected:
             ++at;
         return at;
     }
-    std::size_t closeOf(std::size_t open, std::size_t end) const
-    {
-        int depth = 0;
-        for (std::size_t at = open; at < end; ++at) {
-            const Kind k = m_tokens[at].kind;
-            if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-                ++depth;
-            else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-                --depth;
-            if (depth == 0)
-                return at;
-        }
-        return end;
-    }
+    std::size_t closeOf(std::size_t open, std::size_t end) const { return closingToken(m_tokens, open, end); }
 
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
@@ -194,6 +162,45 @@ private:
             return kScreenWidth;
         if (name == "height" || name == "device-height")
             return kScreenHeight;
+        if (name == "-webkit-device-pixel-ratio")
+            return 1;
+        return std::nullopt;
+    }
+    // A feature with keyword values, asked for one value or alone (empty),
+    // as the browser shows the page: a plain screen with no forced colours,
+    // no contrast or motion preference. Nothing for a feature not read, or a
+    // value it does not take.
+    std::optional<Truth> discreteFeature(const std::string& name, const std::string& value) const
+    {
+        struct Values {
+            std::string_view feature;
+            std::string_view taken; // "|"-separated
+            std::string_view holds; // the page's value; empty: alone it is false
+        };
+        static constexpr std::array<Values, 8> kFeatures = {{
+            {"orientation", "|landscape|portrait|", "landscape"},
+            {"forced-colors", "|none|active|", ""},
+            {"prefers-contrast", "|no-preference|more|less|custom|", ""},
+            {"prefers-reduced-motion", "|no-preference|reduce|", ""},
+            {"prefers-reduced-transparency", "|no-preference|reduce|", ""},
+            {"prefers-reduced-data", "|no-preference|reduce|", ""},
+            {"inverted-colors", "|none|inverted|", ""},
+            {"prefers-color-scheme", "|light|dark|", "light"},
+        }};
+        for (const Values& feature : kFeatures) {
+            if (feature.feature != name)
+                continue;
+            std::string_view holds = feature.holds;
+            if (name == "prefers-color-scheme" && m_scheme == ColorScheme::Dark)
+                holds = "dark";
+            if (value.empty())
+                return truthOf(!holds.empty());
+            if (feature.taken.find("|" + value + "|") == std::string_view::npos)
+                return std::nullopt;
+            const std::string_view page =
+                holds.empty() ? feature.taken.substr(1, feature.taken.find('|', 1) - 1) : holds;
+            return truthOf(value == page);
+        }
         return std::nullopt;
     }
 
@@ -224,7 +231,9 @@ std::optional<Truth> MediaReader::feature(std::size_t open, std::size_t begin, s
     at = skipSpace(at + 1, end);
     if (at >= end) {
         // A feature alone: true where its value is not zero or none.
-        if (name == "prefers-color-scheme" || name == "width" || name == "height" || name == "orientation")
+        if (const auto known = discreteFeature(name, {}))
+            return known;
+        if (numericFeature(name))
             return Truth::Yes;
         return notEvaluated(open, "the media feature " + name);
     }
@@ -238,21 +247,9 @@ std::optional<Truth> MediaReader::feature(std::size_t open, std::size_t begin, s
         return std::nullopt;
     const SheetToken& value = m_tokens[at];
     const bool single = at + 1 == last;
-    if (name == "prefers-color-scheme") {
-        if (!single || value.kind != Kind::Ident)
-            return std::nullopt;
-        const std::string scheme = asciiLowerCase(value.value);
-        if (scheme != "light" && scheme != "dark")
-            return std::nullopt;
-        return truthOf((scheme == "dark") == (m_scheme == ColorScheme::Dark));
-    }
-    if (name == "orientation") {
-        if (!single || value.kind != Kind::Ident)
-            return std::nullopt;
-        const std::string orientation = asciiLowerCase(value.value);
-        if (orientation != "landscape" && orientation != "portrait")
-            return std::nullopt;
-        return truthOf(orientation == "landscape");
+    if (single && value.kind == Kind::Ident) {
+        if (const auto known = discreteFeature(name, asciiLowerCase(value.value)))
+            return known;
     }
     for (const std::string_view prefix : {"min-", "max-", ""}) {
         if (!name.starts_with(prefix))
@@ -290,7 +287,7 @@ std::optional<Truth> MediaReader::range(std::size_t open, std::size_t begin, std
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const SheetToken& token = m_tokens[parts[i]];
         if (token.kind == Kind::Delim && (token.value == "<" || token.value == ">" || token.value == "=")) {
-            std::string comparison = token.value;
+            std::string comparison(token.value);
             if (token.value != "=" && i + 1 < parts.size() && parts[i + 1] == parts[i] + 1 &&
                 m_tokens[parts[i + 1]].kind == Kind::Delim && m_tokens[parts[i + 1]].value == "=") {
                 comparison += "=";
@@ -414,7 +411,7 @@ std::optional<Truth> SupportsReader::inParens(std::size_t open, std::size_t begi
     // what the browser knows.
     if (first >= end || m_tokens[first].kind != Kind::Ident)
         return Truth::No;
-    const std::string& name = m_tokens[first].value;
+    const std::string_view name = m_tokens[first].value;
     std::size_t colon = skipSpace(first + 1, end);
     if (colon >= end || m_tokens[colon].kind != Kind::Colon)
         return Truth::No;

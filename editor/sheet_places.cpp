@@ -6,18 +6,19 @@
 namespace tinctor {
 
 SheetPlaces::SheetPlaces(std::string_view text) : m_text(text)
-{
-    m_lineStarts.push_back(0);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        if (text[at] == '\n' || text[at] == '\r')
-            m_lineStarts.push_back(at + 1);
-    }
-}
+{}
 
 SheetPlace SheetPlaces::at(std::size_t offset) const
 {
+    if (m_lineStarts.empty()) {
+        m_lineStarts.push_back(0);
+        for (std::size_t at = 0; at < m_text.size(); ++at) {
+            if (m_text[at] == '\r' && at + 1 < m_text.size() && m_text[at + 1] == '\n')
+                ++at;
+            if (m_text[at] == '\n' || m_text[at] == '\r')
+                m_lineStarts.push_back(at + 1);
+        }
+    }
     offset = std::min(offset, m_text.size());
     const auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
     std::size_t lineStart = *(next - 1);

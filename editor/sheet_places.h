@@ -3,7 +3,8 @@
 
 // Turns byte offsets of a sheet into lines and columns, the columns counted
 // in Unicode code points. Lines end at LF, CR LF or CR. The line starts are
-// found once, so each place costs a search and a walk along its own line.
+// found once, when the first place is asked for, so each place costs a
+// search and a walk along its own line.
 
 #include "editor/sheet_reading.h"
 
@@ -24,7 +25,7 @@ public:
 
 private:
     std::string_view m_text;
-    std::vector<std::size_t> m_lineStarts;
+    mutable std::vector<std::size_t> m_lineStarts;
 };
 
 } // namespace tinctor

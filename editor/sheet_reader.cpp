@@ -50,7 +50,8 @@ std::optional<std::size_t> firstNonUtf8(std::string_view text)
 std::variant<CarriedAttributes, std::string> carried(std::string_view selector, bool idAllowed,
                                                      std::string_view what)
 {
-    const std::vector<SheetToken> tokens = sheetTokens(selector);
+    const SheetTokens written = sheetTokens(selector);
+    const std::vector<SheetToken>& tokens = written.list;
     const SelectorList list = parseSelectorList(selector, tokens, 0, tokens.size(), false);
     const std::string refusal = std::string(what) + " '" + std::string(selector) +
                                 "' must be one compound selector of classes" + (idAllowed ? ", an id" : "") +
@@ -289,6 +290,11 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
                               "not UTF-8: the byte at " + places.written(*bad) + " starts no character"};
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         return SheetReadError{places.at(nul), "not a style sheet: a NUL byte at " + places.written(nul)};
+    // A page or other markup given for a sheet: its first character says so.
+    const std::size_t first = text.find_first_not_of(" \t\r\n\f", text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    if (first != std::string_view::npos && text[first] == '<' && text.substr(first, 4) != "<!--")
+        return SheetReadError{places.at(first), "not CSS: it begins with '<' at " + places.written(first) +
+                                                    ", as HTML and XML do"};
     if (const auto problem = sheetOptionsProblem(options))
         return SheetReadError{{}, *problem};
     const auto scope = options.scope.empty() ? CarriedAttributes{}
@@ -297,7 +303,8 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
                               ? CarriedAttributes{}
                               : std::get<CarriedAttributes>(carried(options.darkWhen, false, ""));
 
-    const std::vector<SheetToken> tokens = sheetTokens(text);
+    const SheetTokens written = sheetTokens(text);
+    const std::vector<SheetToken>& tokens = written.list;
     const SheetRules rules = consumeStyleSheet(tokens);
     const GatheredSheet sheet = gatherRules(text, tokens, rules);
     SheetReading reading;

@@ -24,21 +24,6 @@ bool isGroupRule(const std::string& name)
     return false;
 }
 
-std::optional<Kind> closerOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Function:
-    case Kind::OpenParen:
-        return Kind::CloseParen;
-    case Kind::OpenSquare:
-        return Kind::CloseSquare;
-    case Kind::OpenCurly:
-        return Kind::CloseCurly;
-    default:
-        return std::nullopt;
-    }
-}
-
 class RuleParser {
 public:
     explicit RuleParser(const std::vector<SheetToken>& tokens) : m_tokens(tokens) {}
@@ -199,9 +184,9 @@ std::optional<SheetDeclaration> RuleParser::consumeDeclaration()
         return std::nullopt;
     SheetDeclaration declaration;
     declaration.nameToken = m_at;
-    const std::string& written = m_tokens[m_at].value;
+    const std::string_view written = m_tokens[m_at].value;
     const bool custom = written.starts_with("--");
-    declaration.name = custom ? written : asciiLowerCase(written);
+    declaration.name = custom ? std::string(written) : asciiLowerCase(written);
     ++m_at;
     skipWhitespace();
     if (!at(Kind::Colon))

@@ -38,26 +38,6 @@ template<std::size_t N> bool among(const std::array<std::string_view, N>& names,
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-Truth both(Truth x, Truth y)
-{
-    return std::min(x, y);
-}
-
-Truth either(Truth x, Truth y)
-{
-    return std::max(x, y);
-}
-
-Truth negation(Truth x)
-{
-    return x == Truth::Yes ? Truth::No : x == Truth::No ? Truth::Yes : Truth::Maybe;
-}
-
-Truth truthOf(bool value)
-{
-    return value ? Truth::Yes : Truth::No;
-}
-
 class SelectorParser {
 public:
     SelectorParser(std::string_view text, const std::vector<SheetToken>& tokens, SelectorList& out)
@@ -76,7 +56,7 @@ private:
     bool attribute(std::size_t end, SimpleSelector& selector);
     bool pseudo(std::size_t end, std::vector<SimpleSelector>& into, int depth);
     bool functionalPseudo(std::size_t close, SimpleSelector& selector, int depth);
-    std::size_t closeOf(std::size_t open) const;
+    std::size_t closeOf(std::size_t open) const { return closingToken(m_tokens, open, m_tokens.size()); }
     void notEvaluated(std::size_t at, std::string what)
     {
         if (m_out.notEvaluated.empty()) {
@@ -90,27 +70,6 @@ private:
     SelectorList& m_out;
     std::size_t m_at = 0;
 };
-
-// The index of the token closing the block or function opened at `open`,
-// or of the end of the tokens.
-std::size_t SelectorParser::closeOf(std::size_t open) const
-{
-    std::vector<Kind> closers;
-    for (std::size_t at = open; at < m_tokens.size(); ++at) {
-        const Kind k = m_tokens[at].kind;
-        if (k == Kind::Function || k == Kind::OpenParen)
-            closers.push_back(Kind::CloseParen);
-        else if (k == Kind::OpenSquare)
-            closers.push_back(Kind::CloseSquare);
-        else if (k == Kind::OpenCurly)
-            closers.push_back(Kind::CloseCurly);
-        else if (!closers.empty() && k == closers.back())
-            closers.pop_back();
-        if (closers.empty())
-            return at;
-    }
-    return m_tokens.size();
-}
 
 std::optional<std::vector<ComplexSelector>> SelectorParser::list(std::size_t begin, std::size_t end,
                                                                  char relative, bool forgiving, int depth)
@@ -749,8 +708,9 @@ Truth Matcher::simple(const SimpleSelector& simple, int element) const
     case Simple::PseudoElement:
         return Truth::No;
     case Simple::Nesting:
-        if (m_nesting.matches.empty())
-            return truthOf(element == m_page.html);
+        // At the top, & is :scope; how specific that is, the reader leaves open.
+        if (!m_nesting.matches)
+            return element == m_page.html ? Truth::Maybe : Truth::No;
         return m_nesting.matches[static_cast<std::size_t>(element)];
     case Simple::NotEvaluated:
         return Truth::Maybe;

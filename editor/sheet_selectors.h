@@ -21,6 +21,26 @@ namespace tinctor {
 
 enum class Truth { No, Maybe, Yes };
 
+constexpr Truth both(Truth x, Truth y)
+{
+    return x < y ? x : y;
+}
+
+constexpr Truth either(Truth x, Truth y)
+{
+    return x < y ? y : x;
+}
+
+constexpr Truth negation(Truth x)
+{
+    return x == Truth::Yes ? Truth::No : x == Truth::No ? Truth::Yes : Truth::Maybe;
+}
+
+constexpr Truth truthOf(bool value)
+{
+    return value ? Truth::Yes : Truth::No;
+}
+
 struct Specificity {
     int ids = 0;
     int classes = 0;
@@ -83,7 +103,7 @@ SelectorList parseSelectorList(std::string_view text, const std::vector<SheetTok
 // What & stands for where a selector is matched: the enclosing rule's
 // results for each element, and their greatest specificity.
 struct NestingContext {
-    std::vector<Truth> matches; // by element; empty at the top, where & is :scope
+    const Truth* matches = nullptr; // by element; none at the top, where & is :scope
     Specificity specificity;
 };
 

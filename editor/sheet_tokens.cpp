@@ -71,7 +71,9 @@ void appendUtf8(std::string& out, std::uint32_t code)
 
 class Tokenizer {
 public:
-    explicit Tokenizer(std::string_view text) : m_text(text) {}
+    explicit Tokenizer(std::string_view text, std::deque<std::string>& unescaped)
+        : m_text(text), m_unescaped(unescaped)
+    {}
 
     std::vector<SheetToken> run();
 
@@ -106,14 +108,25 @@ private:
 
     void consumeComments();
     void consumeEscape(std::string& out);
-    std::string consumeName();
+    std::string_view consumeName();
+    // The text since `start` as the token's value, or what escapes made of it.
+    std::string_view valueOf(std::size_t start, std::string& changed, bool escaped)
+    {
+        if (!escaped)
+            return m_text.substr(start, m_at - start);
+        m_unescaped.push_back(std::move(changed));
+        return m_unescaped.back();
+    }
     void consumeNumber(SheetToken& token);
     void consumeString(SheetToken& token, char quote);
+    void consumeStringContents(SheetToken& token, char quote, std::string& contents);
     void consumeUrl(SheetToken& token);
+    void consumeUrlContents(SheetToken& token, std::string& contents);
     void consumeBadUrlRemnants();
     void consumeNewline();
 
     std::string_view m_text;
+    std::deque<std::string>& m_unescaped;
     std::size_t m_at = 0;
 };
 
@@ -162,20 +175,31 @@ void Tokenizer::consumeEscape(std::string& out)
         out += m_text.substr(start, m_at - start);
 }
 
-std::string Tokenizer::consumeName()
+std::string_view Tokenizer::consumeName()
 {
-    std::string name;
+    const std::size_t start = m_at;
+    std::string changed;
+    bool escaped = false;
     for (;;) {
         if (validEscape()) {
-            consumeEscape(name);
+            if (!escaped)
+                changed = std::string(m_text.substr(start, m_at - start));
+            escaped = true;
+            consumeEscape(changed);
         } else if (!atEnd() && isNameCharacter(peek())) {
-            if (peek() == '\0')
-                appendUtf8(name, 0xFFFD);
-            else
-                name += peek();
+            if (peek() == '\0' && !escaped) {
+                changed = std::string(m_text.substr(start, m_at - start));
+                escaped = true;
+            }
+            if (escaped) {
+                if (peek() == '\0')
+                    appendUtf8(changed, 0xFFFD);
+                else
+                    changed += peek();
+            }
             ++m_at;
         } else {
-            return name;
+            return valueOf(start, changed, escaped);
         }
     }
 }
@@ -216,6 +240,13 @@ void Tokenizer::consumeString(SheetToken& token, char quote)
 {
     ++m_at;
     token.kind = Kind::String;
+    std::string contents;
+    consumeStringContents(token, quote, contents);
+    token.value = valueOf(0, contents, true);
+}
+
+void Tokenizer::consumeStringContents(SheetToken& token, char quote, std::string& contents)
+{
     while (!atEnd()) {
         const char c = peek();
         if (c == quote) {
@@ -234,13 +265,13 @@ void Tokenizer::consumeString(SheetToken& token, char quote)
                 ++m_at;
                 consumeNewline();
             } else
-                consumeEscape(token.value);
+                consumeEscape(contents);
             continue;
         }
         if (c == '\0')
-            appendUtf8(token.value, 0xFFFD);
+            appendUtf8(contents, 0xFFFD);
         else
-            token.value += c;
+            contents += c;
         ++m_at;
     }
 }
@@ -265,6 +296,13 @@ void Tokenizer::consumeBadUrlRemnants()
 void Tokenizer::consumeUrl(SheetToken& token)
 {
     token.kind = Kind::Url;
+    std::string contents;
+    consumeUrlContents(token, contents);
+    token.value = valueOf(0, contents, true);
+}
+
+void Tokenizer::consumeUrlContents(SheetToken& token, std::string& contents)
+{
     while (!atEnd()) {
         const char c = peek();
         if (c == ')') {
@@ -289,9 +327,9 @@ void Tokenizer::consumeUrl(SheetToken& token)
             return;
         }
         if (c == '\\')
-            consumeEscape(token.value);
+            consumeEscape(contents);
         else {
-            token.value += c;
+            contents += c;
             ++m_at;
         }
     }
@@ -300,6 +338,9 @@ void Tokenizer::consumeUrl(SheetToken& token)
 std::vector<SheetToken> Tokenizer::run()
 {
     std::vector<SheetToken> tokens;
+    // Style sheets as written average more than two bytes a token; what is
+    // reserved and not used is never touched.
+    tokens.reserve(m_text.size() / 2 + 16);
     // A byte-order mark is no part of the sheet's text.
     if (m_text.starts_with("\xEF\xBB\xBF"))
         m_at = 3;
@@ -329,7 +370,7 @@ std::vector<SheetToken> Tokenizer::run()
                 token.value = consumeName();
             } else {
                 ++m_at;
-                token.value = "#";
+                token.value = m_text.substr(token.begin, 1);
             }
         } else if (startsNumber()) {
             consumeNumber(token);
@@ -348,7 +389,6 @@ std::vector<SheetToken> Tokenizer::run()
                         ++ahead;
                     if (peek(ahead) != '"' && peek(ahead) != '\'') {
                         m_at += ahead;
-                        token.value.clear();
                         consumeUrl(token);
                     }
                 }
@@ -394,7 +434,7 @@ std::vector<SheetToken> Tokenizer::run()
                 // A whole character, so that a delim is never half of one.
                 while (!atEnd() && (static_cast<unsigned char>(peek()) & 0xC0) == 0x80)
                     ++m_at;
-                token.value = std::string(m_text.substr(token.begin, m_at - token.begin));
+                token.value = m_text.substr(token.begin, m_at - token.begin);
                 break;
             }
         }
@@ -405,14 +445,32 @@ std::vector<SheetToken> Tokenizer::run()
 
 } // namespace
 
-std::vector<SheetToken> sheetTokens(std::string_view text)
+SheetTokens sheetTokens(std::string_view text)
 {
-    return Tokenizer(text).run();
+    SheetTokens tokens;
+    tokens.list = Tokenizer(text, tokens.unescaped).run();
+    return tokens;
+}
+
+std::optional<SheetToken::Kind> closerOf(SheetToken::Kind kind)
+{
+    switch (kind) {
+    case Kind::Function:
+    case Kind::OpenParen:
+        return Kind::CloseParen;
+    case Kind::OpenSquare:
+        return Kind::CloseSquare;
+    case Kind::OpenCurly:
+        return Kind::CloseCurly;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool identIs(const SheetToken& token, std::string_view lowerName)
 {
-    return token.kind == SheetToken::Kind::Ident && asciiLowerCase(token.value) == lowerName;
+    return token.kind == SheetToken::Kind::Ident && token.value.size() == lowerName.size() &&
+           asciiLowerCase(token.value) == lowerName;
 }
 
 } // namespace tinctor

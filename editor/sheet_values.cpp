@@ -19,21 +19,6 @@ constexpr std::size_t kLongestChain = 256;
 // so that long values referred to along long chains stay in bounds.
 constexpr std::size_t kMostCopied = 2000000;
 
-std::size_t closeOf(const std::vector<SheetToken>& tokens, std::size_t open, std::size_t end)
-{
-    int depth = 0;
-    for (std::size_t at = open; at < end; ++at) {
-        const Kind k = tokens[at].kind;
-        if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
-            ++depth;
-        else if (k == Kind::CloseParen || k == Kind::CloseSquare || k == Kind::CloseCurly)
-            --depth;
-        if (depth == 0)
-            return at;
-    }
-    return end;
-}
-
 } // namespace
 
 std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
@@ -159,14 +144,14 @@ bool CustomProperties::substituteSpan(int element, std::size_t begin, std::size_
         if (token.kind == Kind::Function) {
             const std::string function = asciiLowerCase(token.value);
             if (function == "var") {
-                const std::size_t close = std::min(closeOf(m_tokens, at, end), end);
+                const std::size_t close = closingToken(m_tokens, at, end);
                 std::size_t inside = at + 1;
                 while (inside < close && m_tokens[inside].kind == Kind::Whitespace)
                     ++inside;
                 if (inside >= close || m_tokens[inside].kind != Kind::Ident ||
                     !m_tokens[inside].value.starts_with("--"))
                     return giveUp(SubstitutedValue::State::Invalid, {});
-                const std::string name = m_tokens[inside].value;
+                const std::string name(m_tokens[inside].value);
                 std::size_t after = inside + 1;
                 while (after < close && m_tokens[after].kind == Kind::Whitespace)
                     ++after;

@@ -95,30 +95,33 @@ void TestSheetReader::pageColors_data()
     const QString plain = QStringLiteral("FFFFFF 000000 0000EE");
     QTest::newRow("empty sheet") << QByteArray() << plain;
     QTest::newRow("color-scheme alone makes a dark page")
-        << QByteArray(":root { color-scheme: light dark }") << plain + QStringLiteral(" | 121212 FFFFFF 9E9EFF");
+        << QByteArray(":root { color-scheme: light dark }")
+        << plain + QStringLiteral(" | 121212 FFFFFF 9E9EFF");
     QTest::newRow("color-scheme dark only is dark on both pages")
-        << QByteArray(":root { color-scheme: dark }") << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
+        << QByteArray(":root { color-scheme: dark }")
+        << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
 
     // The cascade.
-    QTest::newRow("later declaration wins") << QByteArray("p { color: red } p { color: blue }")
-                                            << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("specificity beats order") << QByteArray("body p { color: green } p { color: red }")
-                                             << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("later declaration wins")
+        << QByteArray("p { color: red } p { color: blue }") << QStringLiteral("FFFFFF 0000FF 0000EE");
+    QTest::newRow("specificity beats order")
+        << QByteArray("body p { color: green } p { color: red }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("!important beats specificity")
-        << QByteArray("p { color: red !important } body p { color: blue }") << QStringLiteral("FFFFFF FF0000 0000EE");
+        << QByteArray("p { color: red !important } body p { color: blue }")
+        << QStringLiteral("FFFFFF FF0000 0000EE");
     QTest::newRow("invalid declarations are dropped")
         << QByteArray("p { color: red; color: nonsense; color: #12345; color: bad }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
     QTest::newRow("link keeps the browser's colour over an inherited one")
         << QByteArray("body { color: #333 }") << QStringLiteral("FFFFFF 333333 0000EE");
-    QTest::newRow("link inherits when told") << QByteArray("body { color: #333 } a { color: inherit }")
-                                             << QStringLiteral("FFFFFF 333333 333333");
-    QTest::newRow("unset inherits colour") << QByteArray("p { color: #123456 } a { color: unset }")
-                                           << QStringLiteral("FFFFFF 123456 123456");
-    QTest::newRow("revert returns to the browser's") << QByteArray("a { color: red } a { color: revert }")
-                                                     << plain;
-    QTest::newRow("initial is CanvasText") << QByteArray("body { color: red } p { color: initial }")
-                                           << QStringLiteral("FFFFFF 000000 0000EE");
+    QTest::newRow("link inherits when told")
+        << QByteArray("body { color: #333 } a { color: inherit }") << QStringLiteral("FFFFFF 333333 333333");
+    QTest::newRow("unset inherits colour")
+        << QByteArray("p { color: #123456 } a { color: unset }") << QStringLiteral("FFFFFF 123456 123456");
+    QTest::newRow("revert returns to the browser's")
+        << QByteArray("a { color: red } a { color: revert }") << plain;
+    QTest::newRow("initial is CanvasText")
+        << QByteArray("body { color: red } p { color: initial }") << QStringLiteral("FFFFFF 000000 0000EE");
     QTest::newRow("all: unset") << QByteArray("p { color: #123456 } a { all: unset }")
                                 << QStringLiteral("FFFFFF 123456 123456");
     QTest::newRow("comments and bad tokens recovered")
@@ -126,13 +129,15 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("FFFFFF 008000 0000FF");
 
     // Layers.
-    QTest::newRow("unlayered beats layered") << QByteArray("@layer x { body p { color: red } } p { color: blue }")
-                                             << QStringLiteral("FFFFFF 0000FF 0000EE");
+    QTest::newRow("unlayered beats layered")
+        << QByteArray("@layer x { body p { color: red } } p { color: blue }")
+        << QStringLiteral("FFFFFF 0000FF 0000EE");
     QTest::newRow("later layer wins")
         << QByteArray("@layer a, b; @layer b { p { color: blue } } @layer a { body p { color: red } }")
         << QStringLiteral("FFFFFF 0000FF 0000EE");
     QTest::newRow("!important in the earlier layer wins")
-        << QByteArray("@layer a, b; @layer a { p { color: red !important } } @layer b { p { color: blue !important } "
+        << QByteArray("@layer a, b; @layer a { p { color: red !important } } @layer b { p { color: blue "
+                      "!important } "
                       "} p { color: green !important }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
     QTest::newRow("a layer's own rules after its sublayers'")
@@ -143,10 +148,10 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("FFFFFF 008000 0000EE");
 
     // Nesting.
-    QTest::newRow("nested rule with &") << QByteArray("body { & p { color: green } }")
-                                        << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("nested rule without &") << QByteArray("body { p { color: green } }")
-                                           << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("nested rule with &")
+        << QByteArray("body { & p { color: green } }") << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("nested rule without &")
+        << QByteArray("body { p { color: green } }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("& is as specific as :is() of its list")
         << QByteArray("#x, body { p { color: green } } body p { color: red }")
         << QStringLiteral("FFFFFF 008000 0000EE");
@@ -157,9 +162,11 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("FFFFFF FF0000 0000EE | FFFFFF 0000FF 0000EE");
 
     // @media and @supports.
-    QTest::newRow("min-width holds on 1280 pixels") << QByteArray("@media (min-width: 1000px) { p { color: green } }")
-                                                    << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("max-width does not") << QByteArray("@media (max-width: 600px) { p { color: red } }") << plain;
+    QTest::newRow("min-width holds on 1280 pixels")
+        << QByteArray("@media (min-width: 1000px) { p { color: green } }")
+        << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("max-width does not")
+        << QByteArray("@media (max-width: 600px) { p { color: red } }") << plain;
     QTest::newRow("range syntax") << QByteArray("@media (600px < width <= 1280px) { p { color: green } }")
                                   << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("em is 16 pixels") << QByteArray("@media (min-width: 80em) { p { color: green } } "
@@ -172,9 +179,14 @@ void TestSheetReader::pageColors_data()
         << QByteArray("@media only screen and (orientation: landscape) { p { color: green } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("or and commas")
-        << QByteArray("@media (max-width: 10px) or (min-height: 700px) { p { color: green } } "
-                      "@media print, (max-height: 700px) { a { color: red } }")
+        << QByteArray("@media (max-width: 10px) or (min-height: 500px) { p { color: green } } "
+                      "@media print, (max-height: 400px) { a { color: red } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("no forced colours, no motion preference")
+        << QByteArray("@media (forced-colors: active) { p { color: red } } "
+                      "@media (prefers-reduced-motion: no-preference) and (not (prefers-contrast)) { a { "
+                      "color: green } }")
+        << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow("prefers-color-scheme makes a dark page")
         << QByteArray("@media (prefers-color-scheme: dark) { body { background: #000; color: #fff } }")
         << plain + QStringLiteral(" | 000000 FFFFFF 0000EE");
@@ -183,41 +195,51 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("FFFFFF 0000FF 0000EE");
     QTest::newRow("@supports selector()") << QByteArray("@supports selector(:is(p)) { p { color: green } }")
                                           << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("@supports not a colour") << QByteArray("@supports not (color: red) { p { color: red } }") << plain;
+    QTest::newRow("@supports not a colour")
+        << QByteArray("@supports not (color: red) { p { color: red } }") << plain;
 
     // Selectors.
     QTest::newRow("attribute operators")
-        << QByteArray("a[href^='https'] { color: green } a[href$='ORG/' i] { background: #eee } p[x] { color: red }")
+        << QByteArray(
+               "a[href^='https'] { color: green } a[href$='ORG/' i] { background: #eee } p[x] { color: red }")
         << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow(":not() and :where()")
         << QByteArray("p:not(.x) { color: green } :where(body) a { color: red } a { color: blue }")
         << QStringLiteral("FFFFFF 008000 0000FF");
-    QTest::newRow(":has() with a child combinator") << QByteArray("body:has(> p a) { background: #eee }")
-                                                    << QStringLiteral("EEEEEE 000000 0000EE");
+    QTest::newRow(":has() with a child combinator")
+        << QByteArray("body:has(> p a) { background: #eee }") << QStringLiteral("EEEEEE 000000 0000EE");
     QTest::newRow("head comes before body")
         << QByteArray("body:nth-child(2) { background: #eee } body:first-child { background: red } "
                       "head + body { color: green }")
         << QStringLiteral("EEEEEE 008000 0000EE");
     QTest::newRow("pseudo-elements and :hover never match the page")
         << QByteArray("p::before { color: red } a:hover { color: red } a:visited { color: red }") << plain;
-    QTest::newRow(":link and :any-link match") << QByteArray("a:link { color: green } :any-link { background: #eee }")
-                                               << QStringLiteral("FFFFFF 000000 008000");
+    QTest::newRow(":link and :any-link match")
+        << QByteArray("a:link { color: green } :any-link { background: #eee }")
+        << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow("an invalid selector drops the rule") << QByteArray("p, p!x { color: red }") << plain;
 
     // var().
     QTest::newRow("var() fallback") << QByteArray("p { color: var(--missing, green) }")
                                     << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("invalid at computed-value time inherits")
-        << QByteArray("body { color: green } p { color: var(--missing) }") << QStringLiteral("FFFFFF 008000 0000EE");
+        << QByteArray("body { color: green } p { color: var(--missing) }")
+        << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("a cycle takes the fallback")
         << QByteArray(":root { --a: var(--b); --b: var(--a, blue) } p { color: var(--a, red) }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
-    QTest::newRow("custom properties inherit") << QByteArray(":root { --c: green } p { color: var(--c) }")
-                                               << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("a keyword out of var() counts as written")
+        << QByteArray(
+               "body { color: green; background: #eee } p { color: var(--x, red); color: var(--x, inherit); "
+               "background-color: var(--x, inherit) }")
+        << QStringLiteral("EEEEEE 008000 0000EE");
+    QTest::newRow("custom properties inherit")
+        << QByteArray(":root { --c: green } p { color: var(--c) }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("var() inside rgb()") << QByteArray(":root { --g: 0, 128, 0 } p { color: rgb(var(--g)) }")
                                         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("calc() inside rgb() and hsl()")
-        << QByteArray("p { color: rgb(calc(100 + 28) 0 0) } a { color: hsl(calc(0.5turn) 100% calc(50% / 2)) }")
+        << QByteArray(
+               "p { color: rgb(calc(100 + 28) 0 0) } a { color: hsl(calc(0.5turn) 100% calc(50% / 2)) }")
         << QStringLiteral("FFFFFF 800000 008080");
 
     // light-dark() and color-scheme.
@@ -225,21 +247,24 @@ void TestSheetReader::pageColors_data()
         << QByteArray(":root { color-scheme: light dark } p { color: light-dark(#111, #eee) }")
         << QStringLiteral("FFFFFF 111111 0000EE | 121212 EEEEEE 9E9EFF");
     QTest::newRow("light-dark() without a dark color-scheme stays light")
-        << QByteArray("p { color: light-dark(#111, #eee) } @media (prefers-color-scheme: dark) { a { color: red } }")
+        << QByteArray(
+               "p { color: light-dark(#111, #eee) } @media (prefers-color-scheme: dark) { a { color: red } }")
         << QStringLiteral("FFFFFF 111111 0000EE | FFFFFF 111111 FF0000");
 
     // Backgrounds.
-    QTest::newRow("background shorthand's colour") << QByteArray("body { background: #eee no-repeat }")
-                                                   << QStringLiteral("EEEEEE 000000 0000EE");
-    QTest::newRow("translucent body over the canvas") << QByteArray("body { background-color: rgba(0, 0, 0, 0.5) }")
-                                                      << QStringLiteral("808080 000000 0000EE");
+    QTest::newRow("background shorthand's colour")
+        << QByteArray("body { background: #eee no-repeat }") << QStringLiteral("EEEEEE 000000 0000EE");
+    QTest::newRow("translucent body over the canvas")
+        << QByteArray("body { background-color: rgba(0, 0, 0, 0.5) }")
+        << QStringLiteral("808080 000000 0000EE");
     QTest::newRow("an opaque paragraph hides an image below")
         << QByteArray("html { background: url(x.png) } p { background: #fff }") << plain;
     QTest::newRow("translucent text over the background")
         << QByteArray("body { background: #000 } p { color: rgb(255 255 255 / 50%) }")
         << QStringLiteral("000000 808080 0000EE");
-    QTest::newRow("currentcolor background") << QByteArray("p { color: #123456; background-color: currentcolor }")
-                                             << QStringLiteral("123456 123456 0000EE");
+    QTest::newRow("currentcolor background")
+        << QByteArray("p { color: #123456; background-color: currentcolor }")
+        << QStringLiteral("123456 123456 0000EE");
     QTest::newRow("an image's shorthand resets the colour")
         << QByteArray("body { background-color: red; background: none }") << plain;
 }
@@ -257,30 +282,34 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::addColumn<QString>("pages");
     QTest::addColumn<QString>("reason"); // of the first unresolved slot
 
-    QTest::newRow("@container") << QByteArray("p { color: blue }\n@container (min-width: 1px) { p { color: red } }")
+    QTest::newRow("@container") << QByteArray(
+                                       "p { color: blue }\n@container (min-width: 1px) { p { color: red } }")
                                 << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("@container at 2:1");
-    QTest::newRow("@scope") << QByteArray("@scope (body) { p { color: red } }") << QStringLiteral("FFFFFF ? 0000EE")
-                            << QStringLiteral("@scope at 1:1");
+    QTest::newRow("@scope") << QByteArray("@scope (body) { p { color: red } }")
+                            << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("@scope at 1:1");
     QTest::newRow("color-mix()") << QByteArray("p { color: color-mix(in srgb, red, blue) }")
-                                 << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("color-mix() at 1:12");
+                                 << QStringLiteral("FFFFFF ? 0000EE")
+                                 << QStringLiteral("color-mix() at 1:12");
     QTest::newRow("relative colour") << QByteArray("a { color: rgb(from red r g b) }")
                                      << QStringLiteral("FFFFFF 000000 ?") << QStringLiteral("at 1:12");
     QTest::newRow("gradient behind the text")
-        << QByteArray("body { background-image: linear-gradient(red, blue) }") << QStringLiteral("? 000000 0000EE")
-        << QStringLiteral("at 1:8");
+        << QByteArray("body { background-image: linear-gradient(red, blue) }")
+        << QStringLiteral("? 000000 0000EE") << QStringLiteral("at 1:8");
     QTest::newRow("unknown media feature that could win")
         << QByteArray("p { color: blue } @media (hover: hover) { p { color: red } }")
         << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("hover");
     QTest::newRow("pseudo-class not evaluated")
         << QByteArray("p, p:unknown-thing { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
         << QStringLiteral(":unknown-thing");
-    QTest::newRow("other system colours") << QByteArray("p { background: ButtonFace }")
-                                          << QStringLiteral("? 000000 0000EE") << QStringLiteral("ButtonFace");
+    QTest::newRow("other system colours")
+        << QByteArray("p { background: ButtonFace }") << QStringLiteral("? 000000 0000EE")
+        << QStringLiteral("ButtonFace");
     QTest::newRow("translucent text over an unknown background")
         << QByteArray("body { background: url(a.png) } p { color: #0008 }") << QStringLiteral("? ? 0000EE")
         << QStringLiteral("image");
     QTest::newRow("registered custom property")
-        << QByteArray("@property --c { syntax: '<color>'; inherits: true; initial-value: red } p { color: var(--c) }")
+        << QByteArray("@property --c { syntax: '<color>'; inherits: true; initial-value: red } p { color: "
+                      "var(--c) }")
         << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("@property at 1:1");
 }
 
@@ -341,17 +370,20 @@ void TestSheetReader::linkCue_data()
     QTest::addColumn<bool>("underlined");
 
     QTest::newRow("browser's underline") << QByteArray() << int(LinkCue::Underline) << true;
-    QTest::newRow("underline turned off") << QByteArray("a { text-decoration: none }") << int(LinkCue::None) << false;
-    QTest::newRow("longhand underline") << QByteArray("a { text-decoration: none; text-decoration-line: underline }")
-                                        << int(LinkCue::Underline) << true;
+    QTest::newRow("underline turned off")
+        << QByteArray("a { text-decoration: none }") << int(LinkCue::None) << false;
+    QTest::newRow("longhand underline")
+        << QByteArray("a { text-decoration: none; text-decoration-line: underline }")
+        << int(LinkCue::Underline) << true;
     QTest::newRow("bottom border") << QByteArray("a { text-decoration: none; border-bottom: 1px solid }")
                                    << int(LinkCue::Border) << false;
     QTest::newRow("border of zero width")
         << QByteArray("a { text-decoration: none; border-bottom: 0 solid }") << int(LinkCue::None) << false;
-    QTest::newRow("bold link") << QByteArray("a { text-decoration: none; font-weight: bold }") << int(LinkCue::Weight)
-                               << false;
+    QTest::newRow("bold link") << QByteArray("a { text-decoration: none; font-weight: bold }")
+                               << int(LinkCue::Weight) << false;
     QTest::newRow("bold text and link alike")
-        << QByteArray("a { text-decoration: none } p { font: bold 16px serif }") << int(LinkCue::None) << false;
+        << QByteArray("a { text-decoration: none } p { font: bold 16px serif }") << int(LinkCue::None)
+        << false;
     QTest::newRow("italic link") << QByteArray("a { text-decoration: none; font-style: italic }")
                                  << int(LinkCue::Style) << false;
 }
@@ -368,9 +400,9 @@ void TestSheetReader::linkCue()
 
 void TestSheetReader::linkStates()
 {
-    const SheetReading reading =
-        read("a:visited { color: purple } a:hover { color: red; text-decoration: none } a:focus { outline: 1px }"
-             " a:link:visited { color: blue } a:active { color: var(--none, #00F8) }");
+    const SheetReading reading = read(
+        "a:visited { color: purple } a:hover { color: red; text-decoration: none } a:focus { outline: 1px }"
+        " a:link:visited { color: blue } a:active { color: var(--none, #00F8) }");
     const PageReading& page = reading.pages.at(0);
     QCOMPARE(page.states.size(), std::size_t(4));
     QCOMPARE(page.states[0].state, std::string("visited"));
@@ -394,14 +426,16 @@ void TestSheetReader::notices()
     QCOMPARE(reading.notFollowed.size(), std::size_t(1));
     QCOMPARE(reading.notFollowed[0].place, (SheetPlace{1, 1}));
     QCOMPARE(reading.warnings.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(reading.warnings[0].message).contains(QStringLiteral("light-dark() at 2:12")));
+    QVERIFY(
+        QString::fromStdString(reading.warnings[0].message).contains(QStringLiteral("light-dark() at 2:12")));
 }
 
 void TestSheetReader::scopeAndDarkWhen()
 {
-    const QByteArray sheet = ".markdown-body { background: #eee } .markdown-body p { color: #222 } "
-                             "[data-theme=dark] body { background: #000; color: #fff } "
-                             "[data-theme=dark] .markdown-body { background: #111 } div#main.x { color: red }";
+    const QByteArray sheet =
+        ".markdown-body { background: #eee } .markdown-body p { color: #222 } "
+        "[data-theme=dark] body { background: #000; color: #fff } "
+        "[data-theme=dark] .markdown-body { background: #111 } div#main.x { color: red }";
     SheetOptions options;
     QCOMPARE(pagesText(read(sheet, options)), QStringLiteral("FFFFFF 000000 0000EE"));
     options.scope = ".markdown-body";
@@ -442,6 +476,11 @@ void TestSheetReader::textThatIsNoStyleSheet()
     QVERIFY(std::holds_alternative<SheetReadError>(notUtf8));
     QCOMPARE(std::get<SheetReadError>(notUtf8).place, (SheetPlace{2, 12}));
     QVERIFY(std::holds_alternative<SheetReadError>(readStyleSheet(std::string_view("p\0", 2), {})));
+    const auto markup = readStyleSheet("\n  <!DOCTYPE html><style>p { color: red }</style>", {});
+    QVERIFY(std::holds_alternative<SheetReadError>(markup));
+    QCOMPARE(std::get<SheetReadError>(markup).place, (SheetPlace{2, 3}));
+    // The syntax's own comment opener is no markup.
+    QCOMPARE(pagesText(read("<!-- p { color: red } -->")), QStringLiteral("FFFFFF FF0000 0000EE"));
     // A byte-order mark is no character of the sheet.
     QCOMPARE(pagesText(read("\xEF\xBB\xBFp { color: red }")), QStringLiteral("FFFFFF FF0000 0000EE"));
 }
@@ -454,7 +493,8 @@ void TestSheetReader::sheetsBuiltToGrowAreStillRead_data()
     const int mebibyte = 1 << 20;
     QTest::newRow("nested blocks") << repeated("p{", mebibyte / 2) << QStringLiteral("?");
     QTest::newRow("nested rules with colons") << repeated("p:hover{", mebibyte / 8) << QStringLiteral("?");
-    QTest::newRow("long selector") << repeated("body ", mebibyte / 5) + "p { color: red }" << QStringLiteral("000000");
+    QTest::newRow("long selector") << repeated("body ", mebibyte / 5) + "p { color: red }"
+                                   << QStringLiteral("000000");
     QTest::newRow("long selector list")
         << repeated("html > * p, ", mebibyte / 12) + "p { color: red }" << QStringLiteral("FF0000");
     QTest::newRow("nested :is()") << repeated(":is(", mebibyte / 4) + "p" + repeated(")", mebibyte / 4) +
@@ -468,7 +508,8 @@ void TestSheetReader::sheetsBuiltToGrowAreStillRead_data()
     for (int i = 1; i < 60; ++i)
         doubling += " --d" + QByteArray::number(i) + ": var(--d" + QByteArray::number(i - 1) + ") var(--d" +
                     QByteArray::number(i - 1) + ");";
-    QTest::newRow("var() doubling at every step") << doubling + " } p { color: var(--d59) }" << QStringLiteral("?");
+    QTest::newRow("var() doubling at every step")
+        << doubling + " } p { color: var(--d59) }" << QStringLiteral("?");
     QTest::newRow("many rules") << repeated("p { color: red } .x:hover > a { color: blue } ", mebibyte / 45)
                                 << QStringLiteral("FF0000");
     QTest::newRow("open brackets") << repeated("([{", mebibyte / 3) << QStringLiteral("000000");
