@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test; then
+#   ./dev.sh test   install what is missing, build, run every test (the
+#                   slow ones too: the browser comparison, the SARIF check
+#                   with its tool from npm, the package); then
 #                   again with sanitizers (build-asan/) and a short fuzzing
 #                   run (build-fuzz/). Fails when a test fails or is skipped.
 # The builds are the configure, build and test presets of CMakePresets.json.

@@ -207,6 +207,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         if (reading.color)
             continue;
         Finding finding = findingOf(FindingRule::UnresolvedColor, FindingSeverity::Error);
+        finding.slot = slot;
         placeAtSource(finding, reading, std::nullopt);
         finding.title = slotTitle(slot);
         finding.detail = reading.unresolved + " (" + pageWords(page) + ')';
@@ -349,6 +350,11 @@ FindingRule pairRule(PageConstraint constraint)
         break;
     }
     return FindingRule::LinksAgainstText;
+}
+
+std::array<int, 2> pairSlots(PageConstraint constraint)
+{
+    return {foregroundSlot(constraint), constraint == PageConstraint::LinkText ? 2 : 1};
 }
 
 std::string_view severityWord(FindingSeverity severity)

@@ -72,6 +72,7 @@ struct Finding {
     FindingSeverity severity = FindingSeverity::Error;
     std::optional<SheetPlace> place;
     std::optional<std::size_t> page; // the index of the page it is about
+    int slot = 0;                    // an unresolved colour's slot: 1 back, 2 text, 3 link
     std::string title;               // "Links on the background"
     std::string detail; // "3.99:1, needs 4.5:1 (AA, light page); nearest readable #EE0000 (4.53:1)"
     // The suggestion, and the bytes of the value it replaces where a plain
@@ -106,6 +107,9 @@ FileCheck unreadableFile(std::string file, std::string problem, std::optional<Sh
 
 // The rule of a pair's findings.
 FindingRule pairRule(PageConstraint constraint);
+
+// The slots a pair compares, as in PageColors: the foreground first.
+std::array<int, 2> pairSlots(PageConstraint constraint);
 
 // 0 when every required pair passes on every page of every file; 1 when one
 // fails or a colour is unresolved; 2 when a file could not be read, which

@@ -55,7 +55,8 @@ std::string failureMessage(const FileCheck& file, std::size_t pageIndex, const P
         return findingSentence(*finding);
     std::string message;
     for (const Finding& candidate : file.findings) {
-        if (candidate.page == pageIndex && candidate.rule == FindingRule::UnresolvedColor)
+        if (candidate.page == pageIndex && candidate.rule == FindingRule::UnresolvedColor &&
+            std::ranges::count(pairSlots(pair.constraint), candidate.slot) > 0)
             message += (message.empty() ? "" : "; ") + findingSentence(candidate);
     }
     return message;

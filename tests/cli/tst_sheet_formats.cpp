@@ -243,6 +243,12 @@ void TestSheetFormats::unresolvedAndStates()
              QStringLiteral("site.css: light page back #FFFFFF, text unresolved, link #000099; 1 "
                             "error, 1 warning: fails"));
 
+    // In JUnit only the pairs with the text fail, each for that reason.
+    const std::string xml = sheetJunitReport(check);
+    QVERIFY(xml.find("name=\"link/background\"/>") != std::string::npos);
+    QVERIFY(xml.find("<failure message=\"text color unresolved: color-mix() at 4:10 is not evaluated (light "
+                     "page)\" type=\"contrast\"/>") != std::string::npos);
+
     // The state alone does not change the status.
     page.text = slot({0, 0, 0});
     page.link.color = Color{0, 0, 0x99};
