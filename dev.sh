@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test; then
+#   ./dev.sh test   install what is missing, build, run every test (the
+#                   slow ones too: the browser comparison, the SARIF check
+#                   with its tool from npm, the package); then
 #                   again with sanitizers (build-asan/) and a short fuzzing
 #                   run (build-fuzz/). Fails when a test fails or is skipped.
 # The builds are the configure, build and test presets of CMakePresets.json.
@@ -10,8 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# libxcb1-dev: secondary windows stay out of the taskbar on X11.
-build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
+# libxcb1-dev: secondary windows stay out of the taskbar on X11;
+# nlohmann-json3-dev: tinctor-contrast's JSON and SARIF.
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries.
@@ -19,6 +22,11 @@ test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus 
     python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
+# Node.js and npm bring the SARIF Multitool that checks tinctor-contrast's
+# SARIF. Debian packages npm apart from nodejs; a Node.js from elsewhere
+# that brings its own npm is left alone.
+node_packages=()
+command -v npm >/dev/null || node_packages=(nodejs npm)
 
 install_missing() {
     local missing=() package
@@ -64,7 +72,7 @@ run)
     exec build/app/tinctor
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" "${node_packages[@]}"
     # The sanitized and the fuzzing builds are made meanwhile, at the lowest
     # priority, in a process group of their own (so that they end with this
     # script): they take the processors the normal build and its tests leave

@@ -176,6 +176,11 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
     return tokens;
 }
 
+double cssNumberValue(std::string_view number)
+{
+    return numberValue(number);
+}
+
 std::string asciiLowerCase(std::string_view text)
 {
     std::string lower(text);

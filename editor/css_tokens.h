@@ -44,4 +44,8 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset);
 // the locale.
 std::string asciiLowerCase(std::string_view text);
 
+// The value of a number as written ("-1.5e3"), as the tokens above give it:
+// beyond what a double holds, the largest double of its sign or zero.
+double cssNumberValue(std::string_view number);
+
 } // namespace tinctor
