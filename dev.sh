@@ -2,15 +2,19 @@
 # SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test; then
+#   ./dev.sh test   install what is missing, build, run every test (the
+#                   slow ones too: the browser comparison, the SARIF check
+#                   with its tool from npm, the package); then
 #                   again with sanitizers (build-asan/) and a short fuzzing
 #                   run (build-fuzz/). Fails when a test fails or is skipped.
 # The builds are the configure, build and test presets of CMakePresets.json.
+# Where ccache is installed the builds go through it; nothing needs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# libxcb1-dev: secondary windows stay out of the taskbar on X11.
-build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
+# libxcb1-dev: secondary windows stay out of the taskbar on X11;
+# nlohmann-json3-dev: tinctor-contrast's JSON and SARIF.
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries.
@@ -18,6 +22,11 @@ test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus 
     python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
+# Node.js and npm bring the SARIF Multitool that checks tinctor-contrast's
+# SARIF. Debian packages npm apart from nodejs; a Node.js from elsewhere
+# that brings its own npm is left alone.
+node_packages=()
+command -v npm >/dev/null || node_packages=(nodejs npm)
 
 install_missing() {
     local missing=() package
@@ -33,19 +42,23 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build PRESET [CMAKE_ARGS...]: configures and builds with that preset.
+# Objects compiled with a precompiled header are cached only with these.
+command -v ccache >/dev/null && export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+
+# build PRESET [CMAKE_ARGS...]: configures and builds with that preset, with
+# ccache where it is installed (an empty launcher drops one set before).
 build() {
-    cmake --preset "$@" && cmake --build --preset "$1" --parallel "$(nproc)"
+    cmake --preset "$@" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" &&
+        cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# suite PRESET [CMAKE_ARGS...]: builds and runs that preset's tests. Every
-# tool the tests need has been installed, so a skipped test is a failure
-# here; CTest's JUnit report counts them.
-suite() {
+# run_tests PRESET: runs that preset's tests, as many at a time as there are
+# cores. Every tool the tests need has been installed, so a skipped test is
+# a failure here; CTest's JUnit report counts them.
+run_tests() {
     local report status=0 skipped
-    build "$@" || return 1
     report=$(mktemp)
-    ctest --preset "$1" --output-junit "$report" || status=1
+    ctest --preset "$1" --parallel "$(nproc)" --output-junit "$report" || status=1
     skipped=$(sed -n 's/.*<testcase name="\([^"]*\)".* status="notrun".*/\1/p' "$report")
     rm -f "$report"
     [ -z "$skipped" ] || { echo "Skipped in $1, which must not happen here:" $skipped >&2; status=1; }
@@ -59,14 +72,39 @@ run)
     exec build/app/tinctor
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" "${node_packages[@]}"
+    # The sanitized and the fuzzing builds are made meanwhile, at the lowest
+    # priority, in a process group of their own (so that they end with this
+    # script): they take the processors the normal build and its tests leave
+    # idle, as the end-to-end tests do while they wait for windows and pixels.
+    # Their output comes after the normal tests' own.
+    later=$(mktemp -d)
+    set -m
+    (
+        renice -n 19 -p $BASHPID >/dev/null
+        for preset in asan fuzz; do
+            build $preset >"$later/$preset.log" 2>&1 && touch "$later/$preset.built"
+        done
+    ) &
+    later_pid=$!
+    set +m
+    trap 'kill -- -$later_pid 2>/dev/null || true; rm -rf "$later"' EXIT
+
     # The benchmarks are built, so that they keep compiling, but never run.
     # The three runs go on when one fails; the sanitized one leaves out the
     # package, which only the normal build makes.
     status=0
-    suite default -DTINCTOR_BUILD_BENCH=ON || status=1
-    suite asan || status=1
-    suite fuzz || status=1
+    { build default -DTINCTOR_BUILD_BENCH=ON && run_tests default; } || status=1
+    wait $later_pid || true
+    for preset in asan fuzz; do
+        cat "$later/$preset.log"
+        if [ -e "$later/$preset.built" ]; then
+            run_tests $preset || status=1
+        else
+            echo "The $preset build failed." >&2
+            status=1
+        fi
+    done
     exit $status
     ;;
 *)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_command.h"
 
+#include "cli/command_options.h"
 #include "cli/contrast_report.h"
+#include "cli/sheet_arguments.h"
+#include "cli/sheet_command.h"
 #include "identity/identity.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace tinctor {
 
@@ -16,8 +18,10 @@ constexpr std::string_view kProgram = "tinctor-contrast";
 
 constexpr std::string_view kHelp =
     "Usage: tinctor-contrast BACK TEXT LINK [--level AA|AAA] [--suggest back|text|link] [--json]\n"
+    "       tinctor-contrast [--level AA|AAA] [--scope SELECTOR] [--dark-when SELECTOR]\n"
+    "                        [--format text|json|sarif|github|junit] FILE.css...\n"
     "\n"
-    "Checks the contrast of a web page's background, text and link colours\n"
+    "Checks the contrast of a web page's background, text and link colors\n"
     "by WCAG 2: text and links on the background, and links against the text.\n"
     "\n"
     "BACK, TEXT and LINK are six-digit codes such as ff8000 or #FF8000, or any\n"
@@ -32,42 +36,27 @@ constexpr std::string_view kHelp =
     "  --help             this help\n"
     "  --version          the program's version\n"
     "\n"
-    "Exit status: 0 when every pair passes, 1 when one fails, 2 when the\n"
-    "arguments cannot be read.\n";
+    "Style sheets (arguments ending in .css, or - for standard input) are read\n"
+    "as a browser reads them for the page html > body > p > a, light and dark\n"
+    "(dark when the sheet has a dark scheme), and each finding points at the\n"
+    "declaration to change. Links against the text are required only where\n"
+    "color alone tells the links apart; visited, hover, focus and active links\n"
+    "only warn. A color the reader cannot be sure of is reported unresolved.\n"
+    "\n"
+    "  --scope SELECTOR   put a div carrying SELECTOR (classes, an id,\n"
+    "                     attributes) between body and p: .markdown-body\n"
+    "  --dark-when SEL    the dark page's html carries SEL: '[data-theme=dark]'\n"
+    "  --format FORMAT    text (the default; compiler-style lines), json, sarif\n"
+    "                     (SARIF 2.1.0), github (workflow commands) or junit\n"
+    "\n"
+    "Exit status: 0 when every pair passes, 1 when one fails or a color is\n"
+    "unresolved, 2 when the arguments or a file cannot be read (2 wins).\n";
 
 constexpr std::array<std::string_view, 3> kColorNames = {"BACK", "TEXT", "LINK"};
-
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    return result;
-}
 
 CommandOutcome refuse(const std::string& problem)
 {
     return {{}, std::string(kProgram) + ": " + problem + '\n', kBadArguments};
-}
-
-// "--level AA" or "--level=AA": the value, taken from the argument itself or
-// from the next one.
-std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& index,
-                                       std::string_view option)
-{
-    const std::string& argument = arguments[index];
-    if (argument.size() > option.size())
-        return argument.substr(option.size() + 1);
-    if (index + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments[++index];
-}
-
-bool isOption(std::string_view argument, std::string_view option)
-{
-    return argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
-                                  argument[option.size()] == '=');
 }
 
 } // namespace
@@ -79,27 +68,29 @@ CssColorParse readColorArgument(std::string_view text)
 
 CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
 {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h")
+            return {std::string(kHelp), {}, kAllPass};
+        if (argument == "--version")
+            return {std::string(kProgram) + ' ' + std::string(identity::kVersion) + '\n', {}, kAllPass};
+    }
+    if (asksForSheets(arguments))
+        return runSheetCommand(arguments);
     ContrastReport report;
     bool json = false;
     std::vector<Color> colors;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (argument == "--help" || argument == "-h")
-            return {std::string(kHelp), {}, kAllPass};
-        if (argument == "--version")
-            return {std::string(kProgram) + ' ' + std::string(identity::kVersion) + '\n', {}, kAllPass};
         if (argument == "--json") {
             json = true;
         } else if (isOption(argument, "--level")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--level");
             if (!value)
                 return refuse("--level needs a value: AA or AAA");
-            if (upper(*value) == "AA")
-                report.target = ReadableTarget::AA;
-            else if (upper(*value) == "AAA")
-                report.target = ReadableTarget::AAA;
-            else
+            const std::optional<ReadableTarget> target = levelNamed(*value);
+            if (!target)
                 return refuse("--level '" + *value + "': expected AA or AAA");
+            report.target = *target;
         } else if (isOption(argument, "--suggest")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--suggest");
             if (!value)

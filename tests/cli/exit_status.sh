@@ -24,3 +24,21 @@ expect 2 ffffff 000000
 [ ! -s /tmp/tinctor-contrast.$$.out ] || { echo "FAIL: a bad argument printed to standard output" >&2; exit 1; }
 grep -q '^tinctor-contrast: LINK is missing' /tmp/tinctor-contrast.$$.err || { echo "FAIL: no message" >&2; exit 1; }
 expect 0 --version
+
+# Style sheets: the status of the worst file, 2 winning over 1, and a report
+# on standard output for the files that could be read.
+sheets=$(dirname "$0")/sheets
+printf 'body { background: #fff; color: #222 }\na { color: #0645ad }\n' >/tmp/tinctor-contrast.$$.css
+trap 'rm -f /tmp/tinctor-contrast.$$.out /tmp/tinctor-contrast.$$.err /tmp/tinctor-contrast.$$.css' EXIT
+expect 0 /tmp/tinctor-contrast.$$.css
+expect 1 "$sheets/two_schemes.css"
+expect 0 - </tmp/tinctor-contrast.$$.css
+expect 2 "$sheets/two_schemes.css" "$sheets/not_utf8.css"
+grep -q 'two_schemes.css:5:5: error: links on the background' /tmp/tinctor-contrast.$$.out ||
+    { echo "FAIL: the readable file was not reported" >&2; exit 1; }
+grep -q 'not_utf8.css:2:1: error: cannot read' /tmp/tinctor-contrast.$$.out ||
+    { echo "FAIL: the file that is not UTF-8 is not named with its place" >&2; exit 1; }
+expect 2 /tmp/tinctor-contrast.$$.css ffffff
+expect 2 --scope 'div p' "$sheets/two_schemes.css"
+grep -q "^tinctor-contrast: --scope 'div p' must be one compound selector" /tmp/tinctor-contrast.$$.err ||
+    { echo "FAIL: a scope of two selectors is not refused by name" >&2; exit 1; }

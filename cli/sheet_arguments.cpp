@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "cli/sheet_arguments.h"
+
+#include "cli/command_options.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace tinctor {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kSheetOptions = {"--scope", "--dark-when", "--format", "--fix"};
+
+constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {
+    {{"text", SheetFormat::Text},
+     {"json", SheetFormat::Json},
+     {"sarif", SheetFormat::Sarif},
+     {"github", SheetFormat::Github},
+     {"junit", SheetFormat::Junit}}};
+
+} // namespace
+
+bool isSheetArgument(std::string_view argument)
+{
+    return argument == "-" || (argument.size() > 4 && argument.ends_with(".css"));
+}
+
+bool asksForSheets(const std::vector<std::string>& arguments)
+{
+    return std::ranges::any_of(arguments, [](const std::string& argument) {
+        return isSheetArgument(argument) || std::ranges::any_of(kSheetOptions, [&](std::string_view option) {
+                   return isOption(argument, option);
+               });
+    });
+}
+
+std::variant<SheetArguments, std::string> readSheetArguments(const std::vector<std::string>& arguments)
+{
+    SheetArguments read;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (isOption(argument, "--level")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--level");
+            if (!value)
+                return std::string("--level needs a value: AA or AAA");
+            const std::optional<ReadableTarget> target = levelNamed(*value);
+            if (!target)
+                return "--level '" + *value + "': expected AA or AAA";
+            read.target = *target;
+        } else if (isOption(argument, "--scope")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--scope");
+            if (!value || value->empty())
+                return std::string("--scope needs a selector, such as .markdown-body");
+            read.options.scope = *value;
+        } else if (isOption(argument, "--dark-when")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--dark-when");
+            if (!value || value->empty())
+                return std::string("--dark-when needs a selector, such as '[data-theme=dark]'");
+            read.options.darkWhen = *value;
+        } else if (isOption(argument, "--format")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--format");
+            const auto format = std::ranges::find_if(
+                kFormats, [&](const auto& entry) { return value && entry.first == *value; });
+            if (format == kFormats.end())
+                return value ? "--format '" + *value + "': expected text, json, sarif, github or junit"
+                             : std::string("--format needs a value: text, json, sarif, github or junit");
+            read.format = format->second;
+        } else if (argument == "--fix") {
+            read.fix = true;
+        } else if (argument == "--json" || isOption(argument, "--suggest")) {
+            return "'" + argument + "' belongs to the three-color form; with style sheets use --format json";
+        } else if (isSheetArgument(argument)) {
+            read.files.push_back(argument);
+        } else if (argument.size() > 1 && argument.starts_with('-')) {
+            return "unknown option '" + argument + "'";
+        } else {
+            return "'" + argument +
+                   "' is no style sheet (FILE.css or - for standard input): give either style sheets or "
+                   "three colors, not both";
+        }
+    }
+    if (read.files.empty())
+        return std::string("no style sheet given: name FILE.css, or - for standard input");
+    if (std::ranges::count(read.files, "-") > 1)
+        return std::string("standard input can be read only once");
+    if (read.fix && std::ranges::count(read.files, "-") > 0)
+        return std::string("--fix writes into the files: standard input cannot be fixed");
+    if (read.fix && read.format != SheetFormat::Text)
+        return std::string("--fix reports in the text format only");
+    return read;
+}
+
+} // namespace tinctor

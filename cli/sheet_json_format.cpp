@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+// The JSON format: the whole reading and every verdict, for scripts. Keys
+// keep the order in which they are written, and ratios are exact.
+#include "cli/sheet_formats.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tinctor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json colorOrNull(const std::optional<Color>& color)
+{
+    return color ? Json(colorText(*color)) : Json(nullptr);
+}
+
+Json bytes(ByteRange range)
+{
+    return Json::array({range.begin, range.end});
+}
+
+Json placeOf(const SheetNotice& notice)
+{
+    return {{"line", notice.place.line}, {"column", notice.place.column}, {"message", notice.message}};
+}
+
+Json sourceOf(const ValueSource& source)
+{
+    Json json = {{"line", source.declaration.line},          {"column", source.declaration.column},
+                 {"declaration", source.declarationText},    {"value_line", source.valuePlace.line},
+                 {"value_column", source.valuePlace.column}, {"value_bytes", bytes(source.value)}};
+    if (source.lightArgument)
+        json["light_bytes"] = bytes(*source.lightArgument);
+    if (source.darkArgument)
+        json["dark_bytes"] = bytes(*source.darkArgument);
+    if (source.builtFromParts)
+        json["built_from_parts"] = true;
+    return json;
+}
+
+Json cueOf(LinkCue cue)
+{
+    return cue == LinkCue::None ? Json(nullptr) : Json(cueWord(cue));
+}
+
+Json suggestionOf(const std::optional<ColorSuggestion>& suggestion)
+{
+    if (!suggestion)
+        return nullptr;
+    return {{"code", colorText(suggestion->color)},
+            {"ratio", suggestion->ratio},
+            {"side", suggestion->side == ReadableSide::Darker ? "darker" : "lighter"}};
+}
+
+Json ratioOrNull(const std::optional<double>& ratio)
+{
+    return ratio ? Json(*ratio) : Json(nullptr);
+}
+
+Json pageOf(const PageCheck& check)
+{
+    const PageReading& page = check.page;
+    const std::array<std::pair<const char*, const SlotReading*>, 3> slots = {
+        {{"back", &page.back}, {"text", &page.text}, {"link", &page.link}}};
+    Json colors = Json::object();
+    Json unresolved = Json::object();
+    Json sources = Json::object();
+    for (const auto& [name, slot] : slots) {
+        colors[name] = colorOrNull(slot->color);
+        if (!slot->color)
+            unresolved[name] = slot->unresolved;
+        if (slot->source)
+            sources[name] = sourceOf(*slot->source);
+    }
+    Json pairs = Json::object();
+    Json suggest = Json::object();
+    for (const PairCheck& pair : check.pairs) {
+        pairs[std::string(constraintName(pair.constraint))] = {
+            {"ratio", ratioOrNull(pair.ratio)}, {"pass", pair.passes}, {"required", pair.required}};
+        if (pair.suggestion)
+            suggest[std::string(constraintName(pair.constraint))] = suggestionOf(pair.suggestion);
+    }
+    Json states = Json::object();
+    for (const StateCheck& state : check.states) {
+        Json json = {{"color", colorOrNull(state.state.link.color)},
+                     {"ratio", ratioOrNull(state.ratio)},
+                     {"pass", state.passes},
+                     {"link_cue", cueOf(state.state.cue)}};
+        if (!state.state.link.color)
+            json["unresolved"] = state.state.link.unresolved;
+        if (state.state.link.source)
+            json["source"] = sourceOf(*state.state.link.source);
+        if (state.suggestion)
+            json["suggest"] = suggestionOf(state.suggestion);
+        states[state.state.state] = std::move(json);
+    }
+    Json json = {{"scheme", schemeWord(page.scheme)},   {"colors", std::move(colors)},
+                 {"unresolved", std::move(unresolved)}, {"links_underlined", page.linksUnderlined},
+                 {"link_cue", cueOf(page.linkCue)},     {"sources", std::move(sources)},
+                 {"pairs", std::move(pairs)},           {"states", std::move(states)},
+                 {"suggest", std::move(suggest)}};
+    if (page.linkCue == LinkCue::None)
+        json["cue_on_hover_and_focus"] = {{"hover", cueOf(check.hoverCue)}, {"focus", cueOf(check.focusCue)}};
+    return json;
+}
+
+} // namespace
+
+std::string sheetJsonReport(const SheetCheck& check)
+{
+    Json files = Json::array();
+    for (const FileCheck& file : check.files) {
+        Json json = {{"file", file.file}};
+        if (file.problem) {
+            json["error"] = {{"message", *file.problem}};
+            if (file.problemPlace)
+                json["error"].update(
+                    {{"line", file.problemPlace->line}, {"column", file.problemPlace->column}});
+            files.push_back(std::move(json));
+            continue;
+        }
+        json["pages"] = Json::array();
+        for (const PageCheck& page : file.pages)
+            json["pages"].push_back(pageOf(page));
+        json["not_followed"] = Json::array();
+        for (const SheetNotice& notice : file.notFollowed)
+            json["not_followed"].push_back(placeOf(notice));
+        json["warnings"] = Json::array();
+        for (const SheetNotice& notice : file.warnings)
+            json["warnings"].push_back(placeOf(notice));
+        json["pass"] = !file.fails;
+        files.push_back(std::move(json));
+    }
+    const Json report = {{"level", targetName(check.target)}, {"files", std::move(files)}};
+    // Invalid UTF-8 in a file name becomes U+FFFD rather than an exception.
+    return report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+} // namespace tinctor
