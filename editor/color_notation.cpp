@@ -24,10 +24,6 @@ using Kind = SheetToken::Kind;
 // More decimals than any colour of 8-bit channels needs to read back.
 constexpr int kMostDecimals = 12;
 
-// What 100% means for OKLab's a and b and OKLCH's chroma, as the colour
-// parser reads them.
-constexpr double kOkLabFullAxis = 0.4;
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

@@ -32,9 +32,6 @@ constexpr std::size_t kLongestQuote = 32;
 // land this close to the edge of the gamut.
 constexpr double kGamutTolerance = 0.5 / 255;
 
-// What 100% means for OKLab's a and b and OKLCH's chroma.
-constexpr double kOkLabFullAxis = 0.4;
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';

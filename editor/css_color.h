@@ -26,6 +26,9 @@
 
 namespace tinctor {
 
+// What 100% means for OKLab's a and b and OKLCH's chroma in CSS.
+inline constexpr double kOkLabFullAxis = 0.4;
+
 // The result of reading a CSS colour: a colour, or where and why not.
 struct CssColorParse {
     std::optional<Color> color;

@@ -18,21 +18,6 @@ bool isLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
-std::optional<Kind> closerOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Function:
-    case Kind::OpenParen:
-        return Kind::CloseParen;
-    case Kind::OpenSquare:
-        return Kind::CloseSquare;
-    case Kind::OpenCurly:
-        return Kind::CloseCurly;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -119,31 +104,18 @@ std::optional<RuleBlock> SheetOutline::blockOf(const SheetRule& rule) const
     if (!rule.hasBlock)
         return std::nullopt;
     const auto& list = m_tokens.list;
-    std::size_t at = tokenAt(rule.begin);
-    std::vector<Kind> open;
-    for (; at < list.size(); ++at) {
-        const Kind kind = list[at].kind;
-        if (open.empty() && kind == Kind::OpenCurly)
-            break;
-        if (!open.empty() && kind == open.back())
-            open.pop_back();
-        else if (const auto closer = closerOf(kind))
-            open.push_back(*closer);
+    std::size_t open = tokenAt(rule.begin);
+    while (open < list.size() && list[open].kind != Kind::OpenCurly) {
+        if (closerOf(list[open].kind))
+            open = closingToken(list, open, list.size());
+        ++open;
     }
-    if (at >= list.size())
+    if (open >= list.size())
         return std::nullopt;
-    const std::size_t openToken = at;
-    open = {Kind::CloseCurly};
-    for (++at; at < list.size() && !open.empty(); ++at) {
-        const Kind kind = list[at].kind;
-        if (kind == open.back())
-            open.pop_back();
-        else if (const auto closer = closerOf(kind))
-            open.push_back(*closer);
-    }
-    if (!open.empty())
+    const std::size_t close = closingToken(list, open, list.size());
+    if (close >= list.size())
         return std::nullopt; // the block runs to the end of the sheet
-    return RuleBlock{&rule, list[openToken].begin, list[at - 1].begin};
+    return RuleBlock{&rule, list[open].begin, list[close].begin};
 }
 
 std::optional<SheetOutline::Holder> SheetOutline::topLevelDeclarationAt(std::size_t byte) const

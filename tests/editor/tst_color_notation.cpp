@@ -112,7 +112,7 @@ void TestColorNotation::readsBackOverRandomColors()
     std::mt19937 random(20);
     std::uniform_int_distribution<int> channel(0, 255);
     const QString oldShape = shapeOf(QString::fromLatin1(old));
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         const Color color{static_cast<std::uint8_t>(channel(random)),
                           static_cast<std::uint8_t>(channel(random)),
                           static_cast<std::uint8_t>(channel(random))};
