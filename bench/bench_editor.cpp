@@ -44,10 +44,10 @@ public:
         ++writes;
         FakeSlotWindow::setComponentSwatch(slot, c, color);
     }
-    void setSlotSwatch(int slot, Color color) override
+    void slotColorShown(int slot, Color color) override
     {
         ++writes;
-        FakeSlotWindow::setSlotSwatch(slot, color);
+        FakeSlotWindow::slotColorShown(slot, color);
     }
     void setSampleBackColor(Color color) override
     {

@@ -2,6 +2,7 @@
 #include "cli/contrast_command.h"
 
 #include "cli/contrast_report.h"
+#include "editor/css_color.h"
 #include "identity/identity.h"
 
 #include <algorithm>
@@ -35,8 +36,6 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when every pair passes, 1 when one fails, 2 when the\n"
     "arguments cannot be read.\n";
 
-constexpr std::array<std::string_view, 3> kColorNames = {"BACK", "TEXT", "LINK"};
-
 std::string upper(std::string_view text)
 {
     std::string result(text);
@@ -44,6 +43,15 @@ std::string upper(std::string_view text)
         return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     });
     return result;
+}
+
+constexpr std::array<ReadableTarget, 2> kTargets = {ReadableTarget::AA, ReadableTarget::AAA};
+
+// "BACK", "TEXT", "LINK": the colour arguments as the usage line names them,
+// the first being the background's.
+std::string placeholder(std::size_t argument)
+{
+    return upper(slotName(kFirstSlot + static_cast<int>(argument)));
 }
 
 CommandOutcome refuse(const std::string& problem)
@@ -72,11 +80,6 @@ bool isOption(std::string_view argument, std::string_view option)
 
 } // namespace
 
-CssColorParse readColorArgument(std::string_view text)
-{
-    return parseCssColor(text);
-}
-
 CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
 {
     ContrastReport report;
@@ -94,18 +97,17 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
             const std::optional<std::string> value = optionValue(arguments, index, "--level");
             if (!value)
                 return refuse("--level needs a value: AA or AAA");
-            if (upper(*value) == "AA")
-                report.target = ReadableTarget::AA;
-            else if (upper(*value) == "AAA")
-                report.target = ReadableTarget::AAA;
-            else
+            const auto level = std::ranges::find_if(
+                kTargets, [&](ReadableTarget target) { return upper(*value) == targetName(target); });
+            if (level == kTargets.end())
                 return refuse("--level '" + *value + "': expected AA or AAA");
+            report.target = *level;
         } else if (isOption(argument, "--suggest")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--suggest");
             if (!value)
                 return refuse("--suggest needs a value: back, text or link");
             report.suggestSlot.reset();
-            for (const int slot : {1, 2, 3}) {
+            for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
                 if (*value == slotWord(slot))
                     report.suggestSlot = slot;
             }
@@ -113,18 +115,18 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
                 return refuse("--suggest '" + *value + "': expected back, text or link");
         } else if (argument.size() > 1 && argument.starts_with('-')) {
             return refuse("unknown option '" + argument + "'");
-        } else if (colors.size() == kColorNames.size()) {
+        } else if (colors.size() == kLastSlot) {
             return refuse("one argument too many: '" + argument + "'");
         } else {
-            const CssColorParse color = readColorArgument(argument);
+            // Any CSS colour, a six-digit code with or without "#" among them.
+            const CssColorParse color = parseCssColor(argument);
             if (!color.color)
-                return refuse(std::string(kColorNames[colors.size()]) + ": " + color.message);
+                return refuse(placeholder(colors.size()) + ": " + color.message);
             colors.push_back(*color.color);
         }
     }
-    if (colors.size() < kColorNames.size())
-        return refuse(std::string(kColorNames[colors.size()]) +
-                      " is missing: give three colors, BACK TEXT LINK");
+    if (colors.size() < kLastSlot)
+        return refuse(placeholder(colors.size()) + " is missing: give three colors, BACK TEXT LINK");
     report.page = {colors[0], colors[1], colors[2]};
     return {json ? jsonReport(report) : plainReport(report),
             {},

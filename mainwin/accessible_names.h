@@ -10,10 +10,13 @@
 // Nothing here is shown on screen.
 
 #include "editor/color.h"
+#include "editor/page.h"
 #include "editor/slot_window.h"
-#include "mainwin/contrast_strip.h"
+
+#include <QString>
 
 class QGroupBox;
+class QWidget;
 class SlotPanel;
 
 namespace platform {
@@ -29,6 +32,6 @@ void nameComponentSwatch(platform::Shape& swatch, int slot, tinctor::Component c
                          tinctor::Color color);
 
 // "Text on background: 21.00 to 1, passes AAA".
-QString readoutName(ContrastStrip::Pair pair, double ratio);
+QString readoutName(tinctor::PagePair pair, double ratio);
 
 } // namespace accessible

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_history.h"
 
-#include "dialogs/slot_names.h"
 #include "editor/slot_editor.h"
 #include "mainwin/main_window.h"
 #include "mainwin/slot_panel.h"
 #include "platform/slider.h"
 #include "platform/text_box.h"
+#include "words/window_words.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,7 +25,7 @@ constexpr int kRunStepId = 1;
 class SlotColorStep : public QUndoCommand {
 public:
     SlotColorStep(ColorHistory& history, int slot, Color before, Color after, int run)
-        : QUndoCommand(slotName(slot) + QStringLiteral(" Color")), m_history(history), m_slot(slot),
+        : QUndoCommand(words::slotName(slot) + QStringLiteral(" Color")), m_history(history), m_slot(slot),
           m_before(before), m_after(after), m_run(run)
     {}
 

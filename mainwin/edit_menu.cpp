@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/edit_menu.h"
 
-#include "editor/color_code.h"
 #include "editor/css_color.h"
+#include "editor/page_css.h"
 #include "mainwin/color_history.h"
 #include "mainwin/main_window.h"
 #include "mainwin/menus.h"
 #include "mainwin/slot_panel.h"
 #include "platform/text_box.h"
 #include "platform/undo_keys.h"
+#include "words/window_words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,14 +49,12 @@ EditMenu::EditMenu(Form1& window, ColorHistory& history) : QObject(&window), m_w
 void EditMenu::copyColor()
 {
     const tinctor::Color color = m_window.slotColor(m_window.commandSlot());
-    QGuiApplication::clipboard()->setText(QStringLiteral("#") +
-                                          QString::fromStdString(tinctor::colorCode(color)));
+    QGuiApplication::clipboard()->setText(words::hashCode(color));
 }
 
 void EditMenu::copyCss()
 {
-    const std::string sheet =
-        tinctor::pageStyleSheet(m_window.slotColor(1), m_window.slotColor(2), m_window.slotColor(3));
+    const std::string sheet = tinctor::pageStyleSheet(m_window.editor().page());
     QGuiApplication::clipboard()->setText(QString::fromStdString(sheet));
 }
 

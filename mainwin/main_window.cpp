@@ -12,6 +12,7 @@
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/panel_keys.h"
+#include "mainwin/q_color.h"
 #include "mainwin/readable_command.h"
 #include "mainwin/screen_pick_command.h"
 #include "mainwin/slot_panel.h"
@@ -40,11 +41,6 @@ using tinctor::Component;
 namespace {
 
 constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
-
-QColor toQColor(Color color)
-{
-    return {color.r, color.g, color.b};
-}
 
 QFont sampleFont()
 {
@@ -257,9 +253,7 @@ void Form1::showSlotMessage(int slot, const QString& message)
 
 Color Form1::slotColor(int slot) const
 {
-    return {static_cast<std::uint8_t>(sliderValue(slot, Component::R)),
-            static_cast<std::uint8_t>(sliderValue(slot, Component::G)),
-            static_cast<std::uint8_t>(sliderValue(slot, Component::B))};
+    return m_editor.slotColor(slot);
 }
 
 void Form1::centreOnScreen()
@@ -314,7 +308,7 @@ void Form1::setComponentSwatch(int slot, Component c, Color color)
     accessible::nameComponentSwatch(*Frame[slot]->swatch(c), slot, c, color);
 }
 
-void Form1::setSlotSwatch(int slot, Color color)
+void Form1::slotColorShown(int slot, Color color)
 {
     slotSwatch[slot]->setBackColor(toQColor(color));
     accessible::nameSlotSwatch(*slotSwatch[slot], slot, color);

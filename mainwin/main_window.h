@@ -78,7 +78,7 @@ public:
     void setCodeText(int slot, const std::string& text) override;
     void showCodeState(int slot, tinctor::CodeState state) override;
     void setComponentSwatch(int slot, tinctor::Component c, tinctor::Color color) override;
-    void setSlotSwatch(int slot, tinctor::Color color) override;
+    void slotColorShown(int slot, tinctor::Color color) override;
     void setSampleBackColor(tinctor::Color color) override;
     void setTextSampleForeColor(tinctor::Color color) override;
     void setLinkSampleForeColor(tinctor::Color color) override;

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The text readout judges the text; the other two judge the links.
-int slotOfPair(ContrastStrip::Pair pair)
-{
-    return pair == ContrastStrip::Pair::Text ? 2 : 3;
-}
-
 // Beside the main window rather than over it, so that the colours it
 // changes stay in sight: to the right where the screen has room, else to
 // the left; on a screen too narrow for either, against its right edge,
@@ -51,7 +45,9 @@ ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(win
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(item, &QAction::triggered, this, [this] { open(m_window.commandSlot()); });
     connect(window.contrastStrip(), &ContrastStrip::readoutActivated, this,
-            [this](ContrastStrip::Pair pair) { open(slotOfPair(pair)); });
+            // A readout works on the first slot of its pair: the text for
+            // the text readout, the links for the other two.
+            [this](tinctor::PagePair pair) { open(tinctor::pairSlots(pair)[0]); });
     // Its answers are worked out for typical vision, whatever the preview shows.
     connect(window.colorVision(), &ColorVisionMenu::visionChanged, this,
             [this](tinctor::Vision vision) { setSimulationNote(vision != tinctor::Vision::Typical); });
@@ -60,9 +56,7 @@ ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(win
 void ReadableCommand::open(int slot)
 {
     if (!m_dialog) {
-        const tinctor::PageColors page = {m_window.slotColor(1), m_window.slotColor(2),
-                                          m_window.slotColor(3)};
-        m_dialog = new ReadableWindow(page, slot, &m_window);
+        m_dialog = new ReadableWindow(m_window.editor().page(), slot, &m_window);
         m_dialog->setSimulationNote(m_simulation);
         connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
         placeBeside(m_dialog, m_window);

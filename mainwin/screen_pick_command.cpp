@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/screen_pick_command.h"
 
+#include "editor/srgb.h"
 #include "mainwin/main_window.h"
 #include "mainwin/menus.h"
+#include "mainwin/q_color.h"
 #include "platform/portal_color_picker.h"
 #include "platform/screen_picker.h"
 
@@ -70,7 +72,9 @@ void ScreenPickCommand::startPortal(int slot)
     using Failure = platform::PortalColorPicker::Failure;
     m_portal = std::make_unique<platform::PortalColorPicker>();
     connect(m_portal.get(), &platform::PortalColorPicker::picked, this,
-            [this, slot](QColor color) { apply(slot, color); });
+            [this, slot](double red, double green, double blue) {
+                m_window.applySlotColor(slot, tinctor::colorFromEncoded({red, green, blue}));
+            });
     connect(m_portal.get(), &platform::PortalColorPicker::failed, this,
             [this, slot](Failure why, const QString& detail) {
                 switch (why) {
@@ -94,6 +98,5 @@ void ScreenPickCommand::startPortal(int slot)
 
 void ScreenPickCommand::apply(int slot, QColor color)
 {
-    m_window.applySlotColor(
-        slot, {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
+    m_window.applySlotColor(slot, fromQColor(color));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/vision_preview.h"
 
+#include "mainwin/q_color.h"
 #include "platform/colors.h"
 
 #include <QEvent>
@@ -13,11 +14,6 @@ namespace {
 // Far from the greys of an ordinary frame, and two pixels wide.
 const QColor kSimulatedBorder(0xB0, 0x00, 0xB0);
 constexpr int kSimulatedBorderWidth = 2;
-
-QColor toQColor(tinctor::Color color)
-{
-    return {color.r, color.g, color.b};
-}
 
 } // namespace
 

@@ -81,7 +81,7 @@ public:
     {
         shown.componentSwatches[slot][index(c)] = color;
     }
-    void setSlotSwatch(int slot, Color color) override { shown.slotSwatches[slot] = color; }
+    void slotColorShown(int slot, Color color) override { shown.slotSwatches[slot] = color; }
     void setSampleBackColor(Color color) override
     {
         ++sampleBackWrites;

@@ -19,7 +19,7 @@ struct OracleAnswer {
     double L = 0;
 };
 
-inline OracleAnswer walkEveryPoint(const tinctor::PageColors& page, int slot, tinctor::ReadableTarget target,
+inline OracleAnswer walkEveryPoint(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
                                    tinctor::ReadableSide side)
 {
     using namespace tinctor;
@@ -41,7 +41,7 @@ inline OracleAnswer walkEveryPoint(const tinctor::PageColors& page, int slot, ti
 // Empty when the answer agrees with the walk's: both absent, or both present
 // with the answer passing, on its side of the current colour, and within
 // 1e-3 of the walk's lightness. Otherwise what differs.
-inline QString disagreement(const tinctor::PageColors& page, int slot, tinctor::ReadableTarget target,
+inline QString disagreement(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
                             tinctor::ReadableSide side, const tinctor::ReadableAnswer& answer)
 {
     using namespace tinctor;

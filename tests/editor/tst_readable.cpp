@@ -16,7 +16,7 @@ namespace {
 // "#EE0000 4.53:1 link/background", or "none: link/background".
 QString describe(const ReadableAnswer& answer)
 {
-    const QString constraint = QLatin1String(constraintName(answer.constraint).data());
+    const QString constraint = QLatin1String(pairName(answer.pair).data());
     if (!answer.color)
         return QStringLiteral("none: ") + constraint;
     return webCode(*answer.color) + QLatin1Char(' ') + QString::fromStdString(ratioText(answer.ratio)) +
@@ -96,7 +96,7 @@ void TestReadable::answers()
     QFETCH(QString, lighter);
     QFETCH(QString, nearer);
 
-    const PageColors page = {web(back), web(text), web(link)};
+    const Page page = {web(back), web(text), web(link)};
     const ReadableSuggestion suggestion =
         readableSuggestion(page, slot, aaa ? ReadableTarget::AAA : ReadableTarget::AA);
     QVERIFY(!suggestion.alreadyPasses);
@@ -107,16 +107,16 @@ void TestReadable::answers()
 
 void TestReadable::passingColorGetsNoAnswer()
 {
-    const PageColors page = {web(0xFFFFFF), web(0x000000), web(0xFF0000)};
+    const Page page = {web(0xFFFFFF), web(0x000000), web(0xFF0000)};
     const ReadableSuggestion suggestion = readableSuggestion(page, 2, ReadableTarget::AAA);
     QVERIFY(suggestion.alreadyPasses);
     QVERIFY(!suggestion.darker.color && !suggestion.lighter.color && !suggestion.nearer);
     // #767676 reaches 4.54:1 on white, #777777 only 4.47:1.
     QVERIFY(slotPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, 2, ReadableTarget::AA) ==
-            constraintPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, PageConstraint::TextBackground,
-                             ReadableTarget::AA));
-    QVERIFY(!constraintPasses({web(0xFFFFFF), web(0x777777), web(0)}, PageConstraint::TextBackground,
-                              ReadableTarget::AA));
+            pairPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, PagePair::TextBackground,
+                       ReadableTarget::AA));
+    QVERIFY(
+        !pairPasses({web(0xFFFFFF), web(0x777777), web(0)}, PagePair::TextBackground, ReadableTarget::AA));
 }
 
 void TestReadable::greyWalkStaysGrey()
@@ -158,7 +158,7 @@ void TestReadable::agreesWithTheWalkOverEveryPoint()
     QFETCH(int, slot);
     QFETCH(bool, aaa);
 
-    const PageColors page = {web(back), web(text), web(link)};
+    const Page page = {web(back), web(text), web(link)};
     const ReadableTarget target = aaa ? ReadableTarget::AAA : ReadableTarget::AA;
     const ReadableSuggestion suggestion = readableSuggestion(page, slot, target);
     QVERIFY(!suggestion.alreadyPasses);

@@ -125,9 +125,9 @@ void TestAccessibleNames::readoutSentences_data()
     QTest::addColumn<int>("pair");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QString>("name");
-    const int text = int(ContrastStrip::Pair::Text);
-    const int link = int(ContrastStrip::Pair::Link);
-    const int linkText = int(ContrastStrip::Pair::LinkText);
+    const int text = int(tinctor::PagePair::TextBackground);
+    const int link = int(tinctor::PagePair::LinkBackground);
+    const int linkText = int(tinctor::PagePair::LinkText);
     QTest::newRow("AAA at 7") << text << 7.0 << "Text on background: 7.00 to 1, passes AAA";
     QTest::newRow("just short of AAA") << text << 6.999 << "Text on background: 6.99 to 1, passes AA";
     QTest::newRow("AA at 4.5") << link << 4.5 << "Links on background: 4.50 to 1, passes AA";
@@ -143,7 +143,7 @@ void TestAccessibleNames::readoutSentences()
     QFETCH(int, pair);
     QFETCH(double, ratio);
     QFETCH(QString, name);
-    QCOMPARE(accessible::readoutName(static_cast<ContrastStrip::Pair>(pair), ratio), name);
+    QCOMPARE(accessible::readoutName(static_cast<tinctor::PagePair>(pair), ratio), name);
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -313,9 +313,9 @@ void TestContrastStrip::readoutsAskForReadableColors()
     QTest::keyClick(linkText, Qt::Key_Space);
     QTest::keyClick(readout(strip, "contrastText"), Qt::Key_Return);
     QTRY_COMPARE(asked.count(), 3);
-    QCOMPARE(asked[0][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::Link);
-    QCOMPARE(asked[1][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::LinkText);
-    QCOMPARE(asked[2][0].value<ContrastStrip::Pair>(), ContrastStrip::Pair::Text);
+    QCOMPARE(asked[0][0].value<tinctor::PagePair>(), tinctor::PagePair::LinkBackground);
+    QCOMPARE(asked[1][0].value<tinctor::PagePair>(), tinctor::PagePair::LinkText);
+    QCOMPARE(asked[2][0].value<tinctor::PagePair>(), tinctor::PagePair::TextBackground);
     for (const char* name : kNames)
         QVERIFY(readout(strip, name)->toolTip().endsWith(QLatin1String("\nClick for readable colors.")));
 }
