@@ -44,25 +44,10 @@ public:
         ++writes;
         FakeSlotWindow::setComponentSwatch(slot, c, color);
     }
-    void setSlotSwatch(int slot, Color color) override
+    void slotColorShown(int slot, Color color) override
     {
         ++writes;
-        FakeSlotWindow::setSlotSwatch(slot, color);
-    }
-    void setSampleBackColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setSampleBackColor(color);
-    }
-    void setTextSampleForeColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setTextSampleForeColor(color);
-    }
-    void setLinkSampleForeColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setLinkSampleForeColor(color);
+        FakeSlotWindow::slotColorShown(slot, color);
     }
 
     long writes = 0;

@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr tinctor::PageColors kStart = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
+constexpr tinctor::Page kStart = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
 
 void BM_PlaneGrid(benchmark::State& state)
 {
     const auto side = static_cast<int>(state.range(0));
-    std::vector<tinctor::PlanePoint> points;
+    tinctor::PlaneGrid grid;
     double hue = 0;
     for (auto _ : state) {
         const tinctor::ReadableMap map(kStart, 3, tinctor::ReadableTarget::AA, hue);
-        map.fill(side, side, points);
-        benchmark::DoNotOptimize(points.data());
+        map.fill(side, side, grid);
+        benchmark::DoNotOptimize(grid.points.data());
         hue = std::fmod(hue + 7.3, 360);
     }
 }

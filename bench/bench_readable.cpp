@@ -6,6 +6,7 @@
 // pages, slots and levels, one query per iteration.
 
 #include "editor/readable.h"
+#include "tests/support/web_color.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,12 @@
 #include <vector>
 
 using namespace tinctor;
+using tinctor::check::web;
 
 namespace {
 
 struct Query {
-    PageColors page;
+    Page page;
     int slot = 3;
     ReadableTarget target = ReadableTarget::AA;
 };
@@ -51,8 +53,7 @@ void BM_ReadableRandomPages(benchmark::State& state)
     std::mt19937 random(20201);
     std::vector<Query> queries;
     while (queries.size() < 256) {
-        const Query query = {{Color::fromPacked(random() & 0xFFFFFF), Color::fromPacked(random() & 0xFFFFFF),
-                              Color::fromPacked(random() & 0xFFFFFF)},
+        const Query query = {{web(random() & 0xFFFFFF), web(random() & 0xFFFFFF), web(random() & 0xFFFFFF)},
                              1 + static_cast<int>(random() % 3),
                              random() % 2 ? ReadableTarget::AAA : ReadableTarget::AA};
         // A slot that passes costs nothing: only the searches count.

@@ -5,6 +5,7 @@
 #include "cli/contrast_report.h"
 #include "cli/sheet_arguments.h"
 #include "cli/sheet_command.h"
+#include "editor/css_color.h"
 #include "identity/identity.h"
 
 #include <algorithm>
@@ -61,7 +62,21 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when every pair passes, 1 when one fails or a color is\n"
     "unresolved, 2 when the arguments or a file cannot be read (2 wins).\n";
 
-constexpr std::array<std::string_view, 3> kColorNames = {"BACK", "TEXT", "LINK"};
+std::string upper(std::string_view text)
+{
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
+    return result;
+}
+
+// "BACK", "TEXT", "LINK": the colour arguments as the usage line names them,
+// the first being the background's.
+std::string placeholder(std::size_t argument)
+{
+    return upper(slotName(kFirstSlot + static_cast<int>(argument)));
+}
 
 CommandOutcome refuse(const std::string& problem)
 {
@@ -69,11 +84,6 @@ CommandOutcome refuse(const std::string& problem)
 }
 
 } // namespace
-
-CssColorParse readColorArgument(std::string_view text)
-{
-    return parseCssColor(text);
-}
 
 CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
 {
@@ -105,7 +115,7 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
             if (!value)
                 return refuse("--suggest needs a value: back, text or link");
             report.suggestSlot.reset();
-            for (const int slot : {1, 2, 3}) {
+            for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
                 if (*value == slotWord(slot))
                     report.suggestSlot = slot;
             }
@@ -113,18 +123,18 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
                 return refuse("--suggest '" + *value + "': expected back, text or link");
         } else if (argument.size() > 1 && argument.starts_with('-')) {
             return refuse("unknown option '" + argument + "'");
-        } else if (colors.size() == kColorNames.size()) {
+        } else if (colors.size() == kLastSlot) {
             return refuse("one argument too many: '" + argument + "'");
         } else {
-            const CssColorParse color = readColorArgument(argument);
+            // Any CSS colour, a six-digit code with or without "#" among them.
+            const CssColorParse color = parseCssColor(argument);
             if (!color.color)
-                return refuse(std::string(kColorNames[colors.size()]) + ": " + color.message);
+                return refuse(placeholder(colors.size()) + ": " + color.message);
             colors.push_back(*color.color);
         }
     }
-    if (colors.size() < kColorNames.size())
-        return refuse(std::string(kColorNames[colors.size()]) +
-                      " is missing: give three colors, BACK TEXT LINK");
+    if (colors.size() < kLastSlot)
+        return refuse(placeholder(colors.size()) + " is missing: give three colors, BACK TEXT LINK");
     report.page = {colors[0], colors[1], colors[2]};
     return {json ? jsonReport(report) : plainReport(report),
             {},

@@ -7,10 +7,7 @@
 // prints what comes back and ends with its status, so that every answer can
 // be tested as text.
 
-#include "editor/css_color.h"
-
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tinctor {
@@ -28,10 +25,5 @@ struct CommandOutcome {
 
 // The arguments after the program's name.
 CommandOutcome runContrastCommand(const std::vector<std::string>& arguments);
-
-// A colour as given on the command line: any CSS colour that parseCssColor
-// accepts, a six-digit code with or without "#" among them; on refusal, its
-// message.
-CssColorParse readColorArgument(std::string_view text);
 
 } // namespace tinctor

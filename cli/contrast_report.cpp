@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_report.h"
 
+#include "editor/color_code.h"
 #include "editor/contrast.h"
+#include "editor/css_tokens.h"
+#include "editor/readable.h"
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace tinctor {
 
 namespace {
-
-std::string upperCode(Color color)
-{
-    std::array<char, 8> code{};
-    std::snprintf(code.data(), code.size(), "#%02X%02X%02X", color.r, color.g, color.b);
-    return code.data();
-}
 
 // The shortest text that reads back as the same double, with a decimal
 // point even for a whole number: 21.0, 4.530325016305493.
@@ -38,18 +33,18 @@ std::string quoted(std::string_view text)
 std::string plainAnswer(std::string_view side, const ReadableAnswer& answer)
 {
     if (!answer.color)
-        return std::string(side) + " none: " + std::string(constraintName(answer.constraint)) + '\n';
-    return std::string(side) + ' ' + upperCode(*answer.color) + ' ' + ratioText(answer.ratio) + '\n';
+        return std::string(side) + " none: " + std::string(pairName(answer.pair)) + '\n';
+    return std::string(side) + ' ' + hashColorCode(*answer.color) + ' ' + ratioText(answer.ratio) + '\n';
 }
 
 std::string jsonAnswer(std::string_view side, const ReadableAnswer& answer)
 {
     if (!answer.color)
         return quoted(side) + ": null, " + quoted(std::string(side) + "_reason") + ": " +
-               quoted(constraintName(answer.constraint));
-    return quoted(side) + ": {\"code\": " + quoted(upperCode(*answer.color)) +
-           ", \"ratio\": " + jsonNumber(answer.ratio) +
-           ", \"constraint\": " + quoted(constraintName(answer.constraint)) + '}';
+               quoted(pairName(answer.pair));
+    return quoted(side) + ": {\"code\": " + quoted(hashColorCode(*answer.color)) +
+           ", \"ratio\": " + jsonNumber(answer.ratio) + ", \"constraint\": " + quoted(pairName(answer.pair)) +
+           '}';
 }
 
 std::string jsonNearer(std::optional<ReadableSide> side)
@@ -61,24 +56,17 @@ std::string jsonNearer(std::optional<ReadableSide> side)
 
 } // namespace
 
-std::string_view slotWord(int slot)
+std::string slotWord(int slot)
 {
-    switch (slot) {
-    case 2:
-        return "text";
-    case 3:
-        return "link";
-    }
-    return "back";
+    return asciiLowerCase(slotName(slot));
 }
 
 std::string plainReport(const ContrastReport& report)
 {
     std::string text;
-    for (const PageConstraint constraint : kPageConstraints) {
-        text += std::string(constraintName(constraint)) + ' ' +
-                ratioText(constraintRatio(report.page, constraint)) +
-                (constraintPasses(report.page, constraint, report.target) ? " pass\n" : " fail\n");
+    for (const PagePair pair : kPagePairs) {
+        text += std::string(pairName(pair)) + ' ' + ratioText(pairRatio(report.page, pair)) +
+                (pairPasses(report.page, pair, report.target) ? " pass\n" : " fail\n");
     }
     if (!report.suggestSlot)
         return text;
@@ -91,15 +79,14 @@ std::string plainReport(const ContrastReport& report)
 std::string jsonReport(const ContrastReport& report)
 {
     std::string json = "{\"level\": " + quoted(targetName(report.target)) +
-                       ", \"colors\": {\"back\": " + quoted(upperCode(report.page.background)) +
-                       ", \"text\": " + quoted(upperCode(report.page.text)) +
-                       ", \"link\": " + quoted(upperCode(report.page.link)) + "}, \"pairs\": {";
-    for (const PageConstraint constraint : kPageConstraints) {
-        if (constraint != kPageConstraints.front())
+                       ", \"colors\": {\"back\": " + quoted(hashColorCode(report.page.background)) +
+                       ", \"text\": " + quoted(hashColorCode(report.page.text)) +
+                       ", \"link\": " + quoted(hashColorCode(report.page.link)) + "}, \"pairs\": {";
+    for (const PagePair pair : kPagePairs) {
+        if (pair != kPagePairs.front())
             json += ", ";
-        json += quoted(constraintName(constraint)) +
-                ": {\"ratio\": " + jsonNumber(constraintRatio(report.page, constraint)) + ", \"pass\": " +
-                (constraintPasses(report.page, constraint, report.target) ? "true" : "false") + '}';
+        json += quoted(pairName(pair)) + ": {\"ratio\": " + jsonNumber(pairRatio(report.page, pair)) +
+                ", \"pass\": " + (pairPasses(report.page, pair, report.target) ? "true" : "false") + '}';
     }
     json += '}';
     if (report.suggestSlot) {

@@ -5,7 +5,7 @@
 // verdicts, and the suggestions for one slot, as plain lines or as one JSON
 // object. Only formatting: the answers come from the editor.
 
-#include "editor/readable.h"
+#include "editor/page.h"
 
 #include <optional>
 #include <string>
@@ -14,14 +14,14 @@
 namespace tinctor {
 
 struct ContrastReport {
-    PageColors page;
+    Page page;
     ReadableTarget target = ReadableTarget::AA;
     std::optional<int> suggestSlot; // 1, 2 or 3
 };
 
 // The word for a slot on the command line and in JSON: "back", "text",
 // "link".
-std::string_view slotWord(int slot);
+std::string slotWord(int slot);
 
 // text/background 21.00:1 pass
 // link/background 3.99:1 fail

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/readable_plane.h"
 
-#include "dialogs/slot_names.h"
+#include "editor/readable.h"
+#include "words/window_words.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,11 +37,6 @@ QRgb shown(Color c, bool meets, int x, int y, int band)
     return qRgb(mix(c.r), mix(c.g), mix(c.b));
 }
 
-QString thresholdText(double threshold)
-{
-    return QString::number(threshold) + QStringLiteral(":1");
-}
-
 } // namespace
 
 ReadablePlane::ReadablePlane(QWidget* parent) : QWidget(parent)
@@ -62,7 +58,7 @@ QRectF ReadablePlane::plane() const
     return {kMargin, kMargin, kSide, kSide};
 }
 
-void ReadablePlane::setPicture(const tinctor::PageColors& page, int slot, tinctor::ReadableTarget target,
+void ReadablePlane::setPicture(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
                                double hue)
 {
     const bool samePlane = m_map && m_map->hue() == hue && slot == m_slot && target == m_target &&
@@ -101,71 +97,44 @@ Color ReadablePlane::colorAt(QPointF position) const
 
 QPointF ReadablePlane::positionOf(OkLch lch) const
 {
-    double x = 0;
-    double y = 0;
-    m_map->place(lch, x, y);
+    const tinctor::PlaneFraction at = m_map->place(lch);
     const QRectF area = plane();
-    return {area.left() + x * area.width(), area.bottom() - y * area.height()};
+    return {area.left() + at.x * area.width(), area.bottom() - at.y * area.height()};
 }
 
 void ReadablePlane::render()
 {
     const qreal scale = devicePixelRatioF();
     const int side = qRound(kSide * scale);
-    std::vector<PlanePoint> points;
-    m_map->fill(side, side, points);
+    tinctor::PlaneGrid grid;
+    m_map->fill(side, side, grid);
 
     m_image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(scale);
     m_image.fill(Qt::transparent);
     const int band = std::max(1, qRound(4 * scale));
-    m_labelAt = {};
-    std::array<int, 4> labelColumn = {side, side, side, side};
-    // The lines are black with white beneath, so that they show on any
-    // colour; the white goes in once every black pixel is known.
-    std::vector<bool> onLine(points.size(), false);
-    constexpr std::array<std::uint8_t, 2> kMeets = {PlanePoint::kMeetsFirst, PlanePoint::kMeetsSecond};
     for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        const PlanePoint* row = points.data() + static_cast<std::size_t>(y) * side;
+        const PlanePoint* row = grid.points.data() + static_cast<std::size_t>(y) * side;
         for (int x = 0; x < side; ++x) {
             const PlanePoint& p = row[x];
             if (!(p.flags & PlanePoint::kInGamut))
                 break;
-            const bool meets = (p.flags & PlanePoint::kMeetsBoth) == PlanePoint::kMeetsBoth;
-            line[x] = shown(p.color, meets, x, y, band);
-            // A line where a constraint's verdict differs from the point
-            // above or to the left.
-            const PlanePoint* above = y > 0 ? &row[x - side] : nullptr;
-            const PlanePoint* left = x > 0 ? &row[x - 1] : nullptr;
-            for (std::size_t k = 0; k < kMeets.size(); ++k) {
-                const auto differs = [&](const PlanePoint* q) {
-                    return q && (q->flags & PlanePoint::kInGamut) &&
-                           (q->flags & kMeets[k]) != (p.flags & kMeets[k]);
-                };
-                const bool underLine = differs(above);
-                if (underLine || differs(left)) {
-                    line[x] = qRgb(0, 0, 0);
-                    onLine[static_cast<std::size_t>(y) * side + x] = true;
-                }
-                if (underLine) {
-                    // Under a darker limit the point passes; under a
-                    // lighter one it fails.
-                    const std::size_t which = 2 * k + ((p.flags & kMeets[k]) ? 0 : 1);
-                    if (x < labelColumn[which]) {
-                        labelColumn[which] = x;
-                        m_labelAt[which] = QPointF(x / scale, y / scale);
-                    }
-                }
-            }
+            // The lines are black with white beneath, so that they show on
+            // any colour.
+            if (p.flags & PlanePoint::kOnLine)
+                line[x] = qRgb(0, 0, 0);
+            else if (p.flags & PlanePoint::kUnderLine)
+                line[x] = qRgb(255, 255, 255);
+            else
+                line[x] =
+                    shown(p.color, (p.flags & PlanePoint::kMeetsBoth) == PlanePoint::kMeetsBoth, x, y, band);
         }
     }
-    for (int y = 0; y + 1 < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * side + x;
-            if (onLine[at] && !onLine[at + side] && (points[at + side].flags & PlanePoint::kInGamut))
-                reinterpret_cast<QRgb*>(m_image.scanLine(y + 1))[x] = qRgb(255, 255, 255);
-        }
+    for (std::size_t k = 0; k < m_labelAt.size(); ++k) {
+        m_labelAt[k].reset();
+        if (const auto cell = grid.labels[k])
+            m_labelAt[k] = QPointF(cell->column / scale, cell->row / scale);
     }
     m_stale = false;
     ++m_renders;
@@ -198,14 +167,14 @@ void ReadablePlane::drawContourLabels(QPainter& painter) const
     small.setPointSizeF(font().pointSizeF() * 0.85);
     painter.setFont(small);
     const QFontMetrics metrics(small);
-    const std::array<tinctor::PageConstraint, 2> constraints = tinctor::slotConstraints(m_slot);
+    const std::array<tinctor::PagePair, 2> pairs = tinctor::slotPairs(m_slot);
     QList<QRectF> drawn;
     for (std::size_t line = 0; line < m_labelAt.size(); ++line) {
         if (!m_labelAt[line])
             continue;
-        const tinctor::PageConstraint constraint = constraints[line / 2];
-        const QString text = slotName(tinctor::pairedSlot(m_slot, constraint)) + QLatin1Char(' ') +
-                             thresholdText(tinctor::constraintThreshold(m_target, constraint));
+        const tinctor::PagePair pair = pairs[line / 2];
+        const QString text = words::slotName(tinctor::pairedSlot(m_slot, pair)) + QLatin1Char(' ') +
+                             words::threshold(tinctor::pairThreshold(pair, m_target));
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
         // Just above its line, near the grey axis; beside a label already
         // there where two lines run close.
@@ -293,11 +262,8 @@ void ReadablePlane::mouseMoveEvent(QMouseEvent* event)
 
 void ReadablePlane::moveRing(double dLightness, double dChroma)
 {
-    OkLch ring = m_ring.value_or(pointAt(positionOf(tinctor::okLch(m_page.slot(m_slot)))));
-    ring.L = std::clamp(ring.L + dLightness, 0.0, 1.0);
-    ring.C =
-        std::clamp(ring.C + dChroma * m_map->chromaWidth(), 0.0, tinctor::maxChromaInGamut(ring.L, ring.h));
-    m_ring = ring;
+    const OkLch from = m_ring.value_or(pointAt(positionOf(tinctor::okLch(m_page.slot(m_slot)))));
+    m_ring = m_map->moved(from, dLightness, dChroma);
     update();
 }
 

@@ -8,7 +8,9 @@
 // answers. A click or a drag picks the colour under the pointer; the arrow
 // keys move the ring a step and Return picks the colour under it. The
 // image is kept and made again only when the hue, the other colours, the
-// target or the screen's scale change, so that it can follow a drag.
+// target or the screen's scale change, so that it can follow a drag. Where
+// the lines and labels go and where the keys move the ring are
+// tinctor::ReadableMap's to say; the widget paints and takes input.
 
 #include "editor/readable_map.h"
 
@@ -25,7 +27,7 @@ public:
 
     // The page, the slot the picture is for, the target and the plane's hue;
     // the slot's own colour places the ring.
-    void setPicture(const tinctor::PageColors& page, int slot, tinctor::ReadableTarget target, double hue);
+    void setPicture(const tinctor::Page& page, int slot, tinctor::ReadableTarget target, double hue);
     void setAnswers(std::optional<tinctor::Color> darker, std::optional<tinctor::Color> lighter);
 
     // Where a point of the widget lies on the plane, and the colour a click
@@ -57,7 +59,7 @@ private:
     void drawMarks(QPainter& painter) const;
     void moveRing(double dLightness, double dChroma);
 
-    tinctor::PageColors m_page;
+    tinctor::Page m_page;
     int m_slot = 1;
     tinctor::ReadableTarget m_target = tinctor::ReadableTarget::AA;
     std::optional<tinctor::ReadableMap> m_map;
@@ -68,8 +70,7 @@ private:
 
     QImage m_image;
     bool m_stale = true;
-    // Per constraint and side (its darker limit, then its lighter one): the
-    // leftmost point of its line in the image, where its label goes.
+    // Per line (PlaneGrid::labels), where its label goes.
     std::array<std::optional<QPointF>, 4> m_labelAt;
     int m_renders = 0;
 };

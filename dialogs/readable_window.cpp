@@ -2,10 +2,8 @@
 #include "dialogs/readable_window.h"
 
 #include "dialogs/readable_plane.h"
-#include "dialogs/slot_names.h"
-#include "editor/color_code.h"
 #include "editor/contrast.h"
-#include "editor/slot_window.h"
+#include "words/window_words.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -17,38 +15,11 @@
 #include <algorithm>
 
 using tinctor::Color;
-using tinctor::PageConstraint;
+using tinctor::PagePair;
 using tinctor::ReadableAnswer;
 using tinctor::ReadableTarget;
 
-namespace {
-
-QString code(Color color)
-{
-    return QLatin1Char('#') + QString::fromStdString(tinctor::colorCode(color));
-}
-
-QString ratio(double value)
-{
-    return QString::fromStdString(tinctor::ratioText(value));
-}
-
-QString pairName(PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return QStringLiteral("Text/Back");
-    case PageConstraint::LinkBackground:
-        return QStringLiteral("Link/Back");
-    case PageConstraint::LinkText:
-        break;
-    }
-    return QStringLiteral("Link/Text");
-}
-
-} // namespace
-
-ReadableWindow::ReadableWindow(const tinctor::PageColors& page, int slot, QWidget* parent)
+ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_page(page), m_slot(std::clamp(slot, tinctor::kFirstSlot, tinctor::kLastSlot))
 {
@@ -138,7 +109,7 @@ ReadableWindow::ReadableWindow(const tinctor::PageColors& page, int slot, QWidge
 
 void ReadableWindow::setSlot(int slot)
 {
-    if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || slot == m_slot)
+    if (!tinctor::isSlot(slot) || slot == m_slot)
         return;
     m_slot = slot;
     m_picked.reset();
@@ -147,7 +118,7 @@ void ReadableWindow::setSlot(int slot)
 
 void ReadableWindow::setSlotColor(int slot, Color color)
 {
-    if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || m_page.slot(slot) == color)
+    if (!tinctor::isSlot(slot) || m_page.slot(slot) == color)
         return;
     m_page = m_page.withSlot(slot, color);
     scheduleRefresh();
@@ -177,28 +148,24 @@ void ReadableWindow::refresh()
     const Color current = m_page.slot(m_slot);
     if (m_picked != current) {
         m_picked.reset();
-        const tinctor::OkLch lch = tinctor::okLch(current);
-        m_hue = lch.C < tinctor::kGreyChroma ? 0 : lch.h;
+        m_hue = tinctor::shownHue(tinctor::okLch(current));
     }
     m_suggestion = tinctor::readableSuggestion(m_page, m_slot, target());
 
-    m_title->setText(slotName(m_slot) + QStringLiteral("  ") + code(current));
+    m_title->setText(words::slotName(m_slot) + QStringLiteral("  ") + words::hashCode(current));
     QStringList lines;
-    for (const PageConstraint constraint : tinctor::slotConstraints(m_slot)) {
-        const bool meets = tinctor::constraintPasses(m_page, constraint, target());
-        lines << (meets ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + pairName(constraint) +
-                     QLatin1Char(' ') + ratio(tinctor::constraintRatio(m_page, constraint)) +
-                     QStringLiteral(" (needs ") +
-                     QString::number(tinctor::constraintThreshold(target(), constraint)) +
-                     QStringLiteral(":1)");
+    for (const PagePair pair : tinctor::slotPairs(m_slot)) {
+        const bool meets = tinctor::pairPasses(m_page, pair, target());
+        lines << (meets ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
+                     words::pairWords(pair).brief + QLatin1Char(' ') +
+                     words::ratio(tinctor::pairRatio(m_page, pair)) + QStringLiteral(" (needs ") +
+                     words::threshold(tinctor::pairThreshold(pair, target())) + QLatin1Char(')');
     }
     m_ratios->setText(lines.join(QLatin1Char('\n')));
 
     const bool passes = m_suggestion.alreadyPasses;
     m_passes->setVisible(passes);
-    m_passes->setText(slotName(m_slot) + QStringLiteral(" already passes ") +
-                      QString::fromUtf8(tinctor::targetName(target()).data(),
-                                        static_cast<qsizetype>(tinctor::targetName(target()).size())) +
+    m_passes->setText(words::slotName(m_slot) + QStringLiteral(" already passes ") + words::target(target()) +
                       QStringLiteral(": nothing to change."));
     m_darker->setVisible(!passes);
     m_lighter->setVisible(!passes);
@@ -219,13 +186,13 @@ void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const 
     if (answer.color) {
         QString name = side;
         name[0] = name[0].toUpper();
-        button->setText(name + QLatin1Char(' ') + code(*answer.color) + QStringLiteral("  ") +
-                        ratio(answer.ratio));
-        button->setToolTip(pairName(answer.constraint) + QStringLiteral(" is the tightest at ") +
-                           ratio(answer.ratio));
+        button->setText(name + QLatin1Char(' ') + words::hashCode(*answer.color) + QStringLiteral("  ") +
+                        words::ratio(answer.ratio));
+        button->setToolTip(words::pairWords(answer.pair).brief + QStringLiteral(" is the tightest at ") +
+                           words::ratio(answer.ratio));
     } else {
         button->setText(QStringLiteral("No ") + side + QStringLiteral(" color passes ") +
-                        pairName(answer.constraint));
+                        words::pairWords(answer.pair).brief);
         button->setToolTip(QString());
     }
 }

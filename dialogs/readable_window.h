@@ -8,6 +8,7 @@
 // until it is asked to work on another. It changes no colour itself: it
 // asks for one through applyColor, and the main window decides.
 
+#include "editor/page.h"
 #include "editor/readable.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class ReadableWindow : public QDialog {
 
 public:
     // Works on `slot` (1 background, 2 text, 3 link) of the page.
-    ReadableWindow(const tinctor::PageColors& page, int slot, QWidget* parent = nullptr);
+    ReadableWindow(const tinctor::Page& page, int slot, QWidget* parent = nullptr);
 
     // Turns to another slot.
     void setSlot(int slot);
@@ -47,7 +48,7 @@ private:
     void showAnswer(QPushButton* button, const QString& side, const tinctor::ReadableAnswer& answer);
     tinctor::ReadableTarget target() const;
 
-    tinctor::PageColors m_page;
+    tinctor::Page m_page;
     int m_slot;
     double m_hue = 0;
     // The last colour the picture gave the slot: while the slot holds it,

@@ -33,6 +33,19 @@ std::string colorCode(Color color)
     return HexPair(color.r) + HexPair(color.g) + HexPair(color.b);
 }
 
+std::string hashColorCode(Color color)
+{
+    return "#" + colorCode(color);
+}
+
+std::string cssHexCode(Color color)
+{
+    std::string code = hashColorCode(color);
+    for (char& c : code)
+        c = c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+    return code;
+}
+
 std::optional<std::uint8_t> HexToByte(std::string_view pair)
 {
     // A missing character stands for a blank, which is not a digit.

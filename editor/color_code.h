@@ -2,8 +2,10 @@
 #pragma once
 
 // The text form of a colour: six hexadecimal digits, a pair each for red,
-// green and blue. Composes codes, reads pairs back, and decides which typed
-// characters may enter a code box. Holds no state and knows no window.
+// green and blue. Composes codes (upper case as the code boxes and readouts
+// show them, lower case as style sheets write them), reads pairs back, and
+// decides which typed characters may enter a code box. Holds no state and
+// knows no window.
 
 #include "editor/color.h"
 
@@ -19,6 +21,12 @@ std::string HexPair(std::uint8_t value);
 
 // The pairs of red, green and blue, e.g. "FF8000".
 std::string colorCode(Color color);
+
+// "#FF8000": the code as the program shows a colour in a sentence or copies it.
+std::string hashColorCode(Color color);
+
+// "#ff8000": lower case, as style sheets conventionally write it.
+std::string cssHexCode(Color color);
 
 // The byte written by a pair of hexadecimal digits in either case.
 // A shorter text is read as if padded with blanks and a longer one is cut

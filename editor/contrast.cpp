@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -78,27 +79,24 @@ ContrastLevel contrastLevel(double ratio)
     return ContrastLevel::Fail;
 }
 
-bool readableAsBodyText(double ratio)
+std::string ratioFigure(double ratio)
 {
-    return contrastLevel(ratio) >= ContrastLevel::AA;
-}
-
-bool linkStandsOutFromText(double ratio)
-{
-    return ratio >= kLinkTextRatio;
+    const int hundredths = ratioHundredths(ratio);
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%d.%02d", hundredths / 100, hundredths % 100);
+    return text.data();
 }
 
 std::string ratioText(double ratio)
 {
-    const int hundredths = ratioHundredths(ratio);
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%d.%02d:1", hundredths / 100, hundredths % 100);
-    return text.data();
+    return ratioFigure(ratio) + ":1";
 }
 
-PageContrast pageContrast(Color background, Color text, Color link)
+std::string thresholdText(double threshold)
 {
-    return {contrastRatio(text, background), contrastRatio(link, background), contrastRatio(link, text)};
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), threshold).ptr;
+    return std::string(text.data(), end) + ":1";
 }
 
 } // namespace tinctor

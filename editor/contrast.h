@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
-// How far the page's three colours stand apart, by the contrast ratio of
-// WCAG 2: text and links against the background, and links against the
-// text around them, for links that only their colour sets apart. Plain
-// arithmetic on sRGB colours: it suggests no better colour and knows no
-// window.
+// How far two colours stand apart, by the contrast ratio of WCAG 2, the
+// levels it defines and the ratio's written form. Plain arithmetic on sRGB
+// colours: which colours of the page are judged against which is page.h's,
+// and it suggests no better colour.
 
 #include "editor/color.h"
 #include "editor/srgb.h"
@@ -43,21 +42,13 @@ RatioLuminances luminancesAtRatio(double luminance, double ratio);
 
 // Judged on the ratio itself, never on its shortened display.
 ContrastLevel contrastLevel(double ratio);
-// Body text and links are text of normal size: they need AA or better.
-bool readableAsBodyText(double ratio);
-bool linkStandsOutFromText(double ratio);
-
 // The ratio cut, not rounded, to two decimals: "3.99:1" for 3.998, so that
 // a ratio just short of a level never reads as reaching it.
 std::string ratioText(double ratio);
+// The same figure without its ":1": "3.99".
+std::string ratioFigure(double ratio);
 
-// The three ratios a page's colours are judged by.
-struct PageContrast {
-    double text = 1;     // text on the background
-    double link = 1;     // link on the background
-    double linkText = 1; // link against the text around it
-};
-
-PageContrast pageContrast(Color background, Color text, Color link);
+// A threshold as the levels state it: "4.5:1", "3:1".
+std::string thresholdText(double threshold);
 
 } // namespace tinctor

@@ -4,8 +4,10 @@
 #include "editor/color_code.h"
 #include "editor/css_named_colors.h"
 #include "editor/css_tokens.h"
+#include "editor/hsl.h"
 #include "editor/oklab.h"
 #include "editor/srgb.h"
+#include "editor/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -26,25 +28,9 @@ constexpr std::size_t kLongestText = 1000;
 // message fits a tooltip.
 constexpr std::size_t kLongestQuote = 32;
 
-// An OKLab colour just outside sRGB is taken when every component, encoded and
-// rounded to 8 bits, is still inside 0..255: clamping then changes nothing
-// visible. Colours written with a few digits, as style sheets give them,
-// land this close to the edge of the gamut.
-constexpr double kGamutTolerance = 0.5 / 255;
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool startsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
 // A piece of the user's text, fit to be quoted in a tooltip: in quotes, with
@@ -83,12 +69,6 @@ std::string counted(std::size_t count, std::string_view noun)
 CssColorParse refused(std::size_t position, std::string message)
 {
     return {std::nullopt, position, std::move(message)};
-}
-
-// A channel of 0..255, fractions rounded half up.
-std::uint8_t byteFromChannel(double channel)
-{
-    return static_cast<std::uint8_t>(std::clamp(std::floor(channel + 0.5), 0.0, 255.0));
 }
 
 // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa", the "#" already taken off.
@@ -174,8 +154,8 @@ public:
           m_function(std::string(notation.name) + "()")
     {}
 
-    // The components in the units the conversions take (0..255 channels,
-    // degrees, 0..1 fractions, OKLab's own units), the alpha last; or the
+    // The components in the units the conversions take (channels and
+    // fractions in 0..1, degrees, OKLab's own units), the alpha last; or the
     // refusal. Leaves the index after the closing parenthesis.
     std::optional<std::array<double, 4>> read(std::size_t& index);
     const CssColorParse& problem() const { return m_problem; }
@@ -249,7 +229,7 @@ std::optional<double> NotationReader::readComponent(const CssToken& token, std::
     const double v = token.value;
     switch (component) {
     case Component::Channel:
-        return number ? std::clamp(v, 0.0, 255.0) : std::clamp(v, 0.0, 100.0) * 255 / 100;
+        return number ? std::clamp(v, 0.0, 255.0) / 255 : std::clamp(v, 0.0, 100.0) / 100;
     case Component::Lightness:
     case Component::Alpha:
         return number ? std::clamp(v, 0.0, 1.0) : std::clamp(v, 0.0, 100.0) / 100;
@@ -328,57 +308,6 @@ std::optional<std::array<double, 4>> NotationReader::read(std::size_t& index)
     return values;
 }
 
-// Red, green and blue in 0..1.
-using UnitRgb = std::array<double, 3>;
-
-Color colorFromUnits(const UnitRgb& rgb)
-{
-    return {byteFromChannel(rgb[0] * 255), byteFromChannel(rgb[1] * 255), byteFromChannel(rgb[2] * 255)};
-}
-
-UnitRgb rgbFromHsl(double hue, double saturation, double lightness)
-{
-    hue = std::fmod(hue, 360);
-    if (hue < 0)
-        hue += 360;
-    const auto component = [&](double n) {
-        const double k = std::fmod(n + hue / 30, 12);
-        const double a = saturation * std::min(lightness, 1 - lightness);
-        return lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-    };
-    return {component(0), component(8), component(4)};
-}
-
-UnitRgb rgbFromHwb(double hue, double white, double black)
-{
-    if (white + black >= 1) {
-        const double grey = white / (white + black);
-        return {grey, grey, grey};
-    }
-    UnitRgb rgb = rgbFromHsl(hue, 1, 0.5);
-    for (double& channel : rgb)
-        channel = channel * (1 - white - black) + white;
-    return rgb;
-}
-
-// An OKLab colour, if it lies in sRGB within the tolerance above.
-std::optional<Color> colorFromOkLab(OkLab lab)
-{
-    const LinearRgb linear = linearFromOkLab(lab);
-    for (const double channel : {linear.r, linear.g, linear.b}) {
-        const double encoded = encodedFromLinear(channel);
-        if (!(encoded >= -kGamutTolerance && encoded < 1 + kGamutTolerance))
-            return std::nullopt;
-    }
-    return colorFromLinear(linear);
-}
-
-std::optional<Color> colorFromOkLch(double lightness, double chroma, double hue)
-{
-    const double radians = hue * std::numbers::pi / 180;
-    return colorFromOkLab({lightness, chroma * std::cos(radians), chroma * std::sin(radians)});
-}
-
 CssColorParse readNotation(const Notation& notation, std::string_view written,
                            const std::vector<CssToken>& tokens, std::size_t& index, std::size_t end)
 {
@@ -392,15 +321,15 @@ CssColorParse readNotation(const Notation& notation, std::string_view written,
 
     std::optional<Color> color;
     if (notation.name.starts_with("rgb"))
-        color = Color{byteFromChannel(first), byteFromChannel(second), byteFromChannel(third)};
+        color = colorFromEncoded({first, second, third});
     else if (notation.name.starts_with("hsl"))
-        color = colorFromUnits(rgbFromHsl(first, second, third));
+        color = colorFromEncoded(rgbFromHsl(first, second, third));
     else if (notation.name == "hwb")
-        color = colorFromUnits(rgbFromHwb(first, second, third));
+        color = colorFromEncoded(rgbFromHwb(first, second, third));
     else if (notation.name == "oklab")
-        color = colorFromOkLab({first, second, third});
+        color = colorNearGamut({first, second, third});
     else
-        color = colorFromOkLch(first, second, third);
+        color = colorNearGamut(okLabFromOkLch({first, second, third}));
     if (!color)
         return refused(tokens[0].position, quoted(written) + " is outside sRGB");
     return {color, 0, {}};
@@ -470,9 +399,9 @@ CssColorParse parseCssColor(std::string_view text)
     std::size_t start = 0;
     std::size_t end = text.size();
     const auto trim = [&] {
-        while (start < end && isSpace(text[start]))
+        while (start < end && isCssSpace(text[start]))
             ++start;
-        while (end > start && isSpace(text[end - 1]))
+        while (end > start && isCssSpace(text[end - 1]))
             --end;
     };
     trim();
@@ -481,17 +410,6 @@ CssColorParse parseCssColor(std::string_view text)
         trim();
     }
     return readColor(text.substr(start, end - start), start);
-}
-
-std::string cssHexCode(Color color)
-{
-    return "#" + asciiLowerCase(colorCode(color));
-}
-
-std::string pageStyleSheet(Color background, Color text, Color link)
-{
-    return "body { background-color: " + cssHexCode(background) + "; color: " + cssHexCode(text) +
-           "; }\na { color: " + cssHexCode(link) + "; }\n";
 }
 
 } // namespace tinctor

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
-// Reads a colour as a web author writes it in a style sheet and writes the
-// page's colours back as CSS. Read: "#rgb", "#rgba", "#rrggbb", "#rrggbbaa"
+// Reads a colour as a web author writes it in a style sheet: "#rgb", "#rgba", "#rrggbb", "#rrggbbaa"
 // (the "#" may be left out), rgb()/rgba() and hsl()/hsla() with commas or
 // spaces, hwb(), oklab(), oklch(), and the 148 named colours; any case, white
 // space around and one ';' after. The space-separated forms take "none" as
@@ -37,12 +36,5 @@ struct CssColorParse {
 };
 
 CssColorParse parseCssColor(std::string_view text);
-
-// "#ff8000": lower case, as style sheets conventionally write it.
-std::string cssHexCode(Color color);
-
-// The page's three colours as a style sheet that can be pasted as it is:
-// "body { background-color: #ffffff; color: #000000; }\na { color: #ff0000; }\n"
-std::string pageStyleSheet(Color background, Color text, Color link);
 
 } // namespace tinctor

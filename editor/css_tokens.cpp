@@ -14,11 +14,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isNameStart(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
@@ -112,6 +107,11 @@ double numberValue(std::string_view number)
 
 } // namespace
 
+bool isCssSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
 std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
 {
     std::vector<CssToken> tokens;
@@ -120,9 +120,9 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
         CssToken token;
         const std::size_t start = in.at();
         const char c = in.peek();
-        if (isSpace(c)) {
+        if (isCssSpace(c)) {
             token.kind = CssToken::Kind::Space;
-            in.skipWhile(isSpace);
+            in.skipWhile(isCssSpace);
         } else if (in.startsNumber()) {
             if (c == '+' || c == '-')
                 in.skip();

@@ -214,4 +214,17 @@ Color colorFromOkLch(OkLch lch)
     return colorFromLinear(linearFromOkLab(okLabFromOkLch(lch)));
 }
 
+std::optional<Color> colorNearGamut(OkLab lab)
+{
+    // Half an 8-bit step of the encoded value: rounding still lands inside.
+    constexpr double kNearness = 0.5 / 255;
+    const LinearRgb linear = linearFromOkLab(lab);
+    for (const double channel : {linear.r, linear.g, linear.b}) {
+        const double encoded = encodedFromLinear(channel);
+        if (!(encoded >= -kNearness && encoded < 1 + kNearness))
+            return std::nullopt;
+    }
+    return colorFromLinear(linear);
+}
+
 } // namespace tinctor

@@ -11,6 +11,8 @@
 #include "editor/color.h"
 #include "editor/srgb.h"
 
+#include <optional>
+
 namespace tinctor {
 
 struct OkLab {
@@ -29,6 +31,18 @@ struct OkLch {
 
 // Below this chroma a colour counts as a grey: its hue means nothing.
 inline constexpr double kGreyChroma = 1e-4;
+
+constexpr bool isGrey(OkLch lch)
+{
+    return lch.C < kGreyChroma;
+}
+
+// The hue to show a colour at: its own, and 0 for a grey, whose hue the
+// last bits of the arithmetic would otherwise pick at random.
+constexpr double shownHue(OkLch lch)
+{
+    return isGrey(lch) ? 0 : lch.h;
+}
 
 OkLab okLabFromLinear(LinearRgb linear);
 LinearRgb linearFromOkLab(OkLab lab);
@@ -69,5 +83,10 @@ double maxChromaInGamut(double L, HueDirection hue);
 // The colour rounded to 8 bits, half up; a colour outside the gamut has its
 // linear components clamped to 0..1 first.
 Color colorFromOkLch(OkLch lch);
+
+// The colour rounded to 8 bits if it lies in sRGB or so close outside that
+// every component, encoded, rounds into 0..255 (colours written with a few
+// digits land a hair outside); nothing otherwise.
+std::optional<Color> colorNearGamut(OkLab lab);
 
 } // namespace tinctor

@@ -9,112 +9,6 @@
 
 namespace tinctor {
 
-double constraintThreshold(ReadableTarget target, PageConstraint constraint)
-{
-    if (constraint == PageConstraint::LinkText)
-        return kLinkTextRatio;
-    return target == ReadableTarget::AAA ? kAAARatio : kAARatio;
-}
-
-std::string_view constraintName(PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return "text/background";
-    case PageConstraint::LinkBackground:
-        return "link/background";
-    case PageConstraint::LinkText:
-        return "link/text";
-    }
-    return {};
-}
-
-std::string_view targetName(ReadableTarget target)
-{
-    return target == ReadableTarget::AAA ? "AAA" : "AA";
-}
-
-Color PageColors::slot(int slot) const
-{
-    switch (slot) {
-    case 2:
-        return text;
-    case 3:
-        return link;
-    }
-    return background;
-}
-
-PageColors PageColors::withSlot(int slot, Color color) const
-{
-    PageColors page = *this;
-    switch (slot) {
-    case 1:
-        page.background = color;
-        break;
-    case 2:
-        page.text = color;
-        break;
-    case 3:
-        page.link = color;
-        break;
-    }
-    return page;
-}
-
-std::array<PageConstraint, 2> slotConstraints(int slot)
-{
-    switch (slot) {
-    case 2:
-        return {PageConstraint::TextBackground, PageConstraint::LinkText};
-    case 3:
-        return {PageConstraint::LinkBackground, PageConstraint::LinkText};
-    }
-    return {PageConstraint::TextBackground, PageConstraint::LinkBackground};
-}
-
-double constraintRatio(const PageColors& page, PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return contrastRatio(page.text, page.background);
-    case PageConstraint::LinkBackground:
-        return contrastRatio(page.link, page.background);
-    case PageConstraint::LinkText:
-        return contrastRatio(page.link, page.text);
-    }
-    return 1;
-}
-
-bool constraintPasses(const PageColors& page, PageConstraint constraint, ReadableTarget target)
-{
-    return constraintRatio(page, constraint) >= constraintThreshold(target, constraint);
-}
-
-bool slotPasses(const PageColors& page, int slot, ReadableTarget target)
-{
-    for (const PageConstraint constraint : slotConstraints(slot)) {
-        if (!constraintPasses(page, constraint, target))
-            return false;
-    }
-    return true;
-}
-
-bool pagePasses(const PageColors& page, ReadableTarget target)
-{
-    return std::ranges::all_of(kPageConstraints, [&](PageConstraint constraint) {
-        return constraintPasses(page, constraint, target);
-    });
-}
-
-PageConstraint tightestConstraint(const PageColors& page, int slot, ReadableTarget target)
-{
-    const auto [first, second] = slotConstraints(slot);
-    const double firstMargin = constraintRatio(page, first) / constraintThreshold(target, first);
-    const double secondMargin = constraintRatio(page, second) / constraintThreshold(target, second);
-    return secondMargin < firstMargin ? second : first;
-}
-
 int walkLength(double startL, ReadableSide side)
 {
     const double distance = side == ReadableSide::Darker ? startL : 1 - startL;
@@ -137,7 +31,7 @@ namespace {
 // search and hueKeptPoint agree to the last bit.
 OkLch walkPoint(OkLch start, HueDirection hue, double L)
 {
-    if (start.C < kGreyChroma)
+    if (isGrey(start))
         return {L, 0, 0};
     if (okLabInSrgbGamut(okLabAt(L, start.C, hue)))
         return {L, start.C, start.h};
@@ -188,20 +82,6 @@ const std::array<double, 256>& linearOfBytes()
     return table;
 }
 
-// The colour across a constraint from the slot.
-Color partner(const PageColors& page, int slot, PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return slot == 1 ? page.text : page.background;
-    case PageConstraint::LinkBackground:
-        return slot == 1 ? page.link : page.background;
-    case PageConstraint::LinkText:
-        return slot == 3 ? page.text : page.link;
-    }
-    return page.background;
-}
-
 // Strides never span more than this many points (0.01 of lightness), so
 // that the luminance between two probes stays close to the straight line
 // through them.
@@ -223,7 +103,7 @@ constexpr double kThresholdTolerance = 1e-12;
 // So it finds the first passing point that a walk over every point finds.
 class WalkSearch {
 public:
-    WalkSearch(const PageColors& page, int slot, ReadableTarget target);
+    WalkSearch(const Page& page, int slot, ReadableTarget target);
 
     // The walk's first passing point on one side.
     std::optional<std::pair<OkLch, Color>> firstReadable(ReadableSide side);
@@ -250,26 +130,26 @@ private:
     bool noneReadableWithin(double low, double high, ReadableSide side) const;
     bool noneReadableBetween(const Probe& a, const Probe& b, ReadableSide side) const;
 
-    PageColors m_page;
+    Page m_page;
     int m_slot;
     ReadableTarget m_target;
     OkLch m_start;
     HueDirection m_hue;
     double m_luminance;
-    // Per constraint, the luminances where its ratio equals the threshold:
+    // Per pair, the luminances where its ratio equals the threshold:
     // met at or below the darker, at or above the lighter.
     std::array<RatioLuminances, 2> m_thresholds{};
     std::optional<Verdict> m_lastJudged;
 };
 
-WalkSearch::WalkSearch(const PageColors& page, int slot, ReadableTarget target)
+WalkSearch::WalkSearch(const Page& page, int slot, ReadableTarget target)
     : m_page(page), m_slot(slot), m_target(target), m_start(okLch(page.slot(slot))),
       m_hue(hueDirection(m_start.h)), m_luminance(relativeLuminance(page.slot(slot)))
 {
-    const std::array<PageConstraint, 2> constraints = slotConstraints(slot);
-    for (std::size_t i = 0; i < constraints.size(); ++i) {
-        m_thresholds[i] = luminancesAtRatio(relativeLuminance(partner(page, slot, constraints[i])),
-                                            constraintThreshold(target, constraints[i]));
+    const std::array<PagePair, 2> pairs = slotPairs(slot);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        m_thresholds[i] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, pairs[i]))),
+                                            pairThreshold(pairs[i], target));
     }
 }
 
@@ -374,28 +254,27 @@ std::optional<std::pair<OkLch, Color>> WalkSearch::firstReadable(ReadableSide si
     return std::nullopt;
 }
 
-ReadableAnswer answerFrom(const PageColors& page, int slot, ReadableTarget target, OkLch point, Color color)
+ReadableAnswer answerFrom(const Page& page, int slot, ReadableTarget target, OkLch point, Color color)
 {
-    const PageColors changed = page.withSlot(slot, color);
-    const PageConstraint tightest = tightestConstraint(changed, slot, target);
-    return {color, point, tightest, constraintRatio(changed, tightest)};
+    const Page changed = page.withSlot(slot, color);
+    const PagePair tightest = tightestPair(changed, slot, target);
+    return {color, point, tightest, pairRatio(changed, tightest)};
 }
 
 // A side without an answer is ruled out by what fails at its end, black or
 // white, where every ratio to the other colours is at its most: the
-// constraint furthest short of its threshold there.
-ReadableAnswer noAnswer(const PageColors& page, int slot, ReadableTarget target, OkLch start,
-                        ReadableSide side)
+// pair furthest short of its threshold there.
+ReadableAnswer noAnswer(const Page& page, int slot, ReadableTarget target, OkLch start, ReadableSide side)
 {
     const double end = walkLightness(start.L, side, walkLength(start.L, side));
-    const PageColors changed = page.withSlot(slot, hueKeptColor(start, end));
-    const PageConstraint worst = tightestConstraint(changed, slot, target);
-    return {std::nullopt, hueKeptPoint(start, end), worst, constraintRatio(changed, worst)};
+    const Page changed = page.withSlot(slot, hueKeptColor(start, end));
+    const PagePair worst = tightestPair(changed, slot, target);
+    return {std::nullopt, hueKeptPoint(start, end), worst, pairRatio(changed, worst)};
 }
 
 } // namespace
 
-ReadableSuggestion readableSuggestion(const PageColors& page, int slot, ReadableTarget target)
+ReadableSuggestion readableSuggestion(const Page& page, int slot, ReadableTarget target)
 {
     ReadableSuggestion suggestion;
     suggestion.alreadyPasses = slotPasses(page, slot, target);

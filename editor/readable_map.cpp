@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tinctor {
 
@@ -111,26 +110,13 @@ double cuspChroma(double hue)
 
 } // namespace
 
-int pairedSlot(int slot, PageConstraint constraint)
-{
-    switch (constraint) {
-    case PageConstraint::TextBackground:
-        return slot == 1 ? 2 : 1;
-    case PageConstraint::LinkBackground:
-        return slot == 1 ? 3 : 1;
-    case PageConstraint::LinkText:
-        return slot == 2 ? 3 : 2;
-    }
-    return 1;
-}
-
-ReadableMap::ReadableMap(const PageColors& page, int slot, ReadableTarget target, double hue)
+ReadableMap::ReadableMap(const Page& page, int slot, ReadableTarget target, double hue)
     : m_hue(hue), m_chromaWidth(cuspChroma(hue))
 {
-    const std::array<PageConstraint, 2> constraints = slotConstraints(slot);
-    for (std::size_t k = 0; k < constraints.size(); ++k) {
-        m_limits[k] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, constraints[k]))),
-                                        constraintThreshold(target, constraints[k]));
+    const std::array<PagePair, 2> pairs = slotPairs(slot);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        m_limits[k] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, pairs[k]))),
+                                        pairThreshold(pairs[k], target));
     }
 }
 
@@ -139,10 +125,9 @@ OkLch ReadableMap::pointAt(double x, double y) const
     return {std::clamp(y, 0.0, 1.0), std::clamp(x, 0.0, 1.0) * m_chromaWidth, m_hue};
 }
 
-void ReadableMap::place(OkLch lch, double& x, double& y) const
+PlaneFraction ReadableMap::place(OkLch lch) const
 {
-    x = m_chromaWidth > 0 ? std::clamp(lch.C / m_chromaWidth, 0.0, 1.0) : 0;
-    y = std::clamp(lch.L, 0.0, 1.0);
+    return {m_chromaWidth > 0 ? std::clamp(lch.C / m_chromaWidth, 0.0, 1.0) : 0, std::clamp(lch.L, 0.0, 1.0)};
 }
 
 Color ReadableMap::colorAt(double x, double y) const
@@ -150,6 +135,14 @@ Color ReadableMap::colorAt(double x, double y) const
     OkLch lch = pointAt(x, y);
     lch.C = std::min(lch.C, maxChromaInGamut(lch.L, lch.h));
     return colorFromOkLch(lch);
+}
+
+OkLch ReadableMap::moved(OkLch from, double dLightness, double dWidth) const
+{
+    OkLch to = from;
+    to.L = std::clamp(from.L + dLightness, 0.0, 1.0);
+    to.C = std::clamp(from.C + dWidth * m_chromaWidth, 0.0, maxChromaInGamut(to.L, to.h));
+    return to;
 }
 
 PlanePoint ReadableMap::judge(LinearRgb light) const
@@ -164,22 +157,68 @@ PlanePoint ReadableMap::judge(LinearRgb light) const
     return point;
 }
 
-void ReadableMap::fill(int width, int height, std::vector<PlanePoint>& points) const
+void ReadableMap::fill(int width, int height, PlaneGrid& grid) const
 {
-    points.assign(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), PlanePoint{});
-    const double radians = m_hue * std::numbers::pi / 180;
-    const double cosH = std::cos(radians);
-    const double sinH = std::sin(radians);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    grid.width = width;
+    grid.height = height;
+    grid.labels = {};
+    std::vector<PlanePoint>& points = grid.points;
+    points.assign(static_cast<std::size_t>(width) * height, PlanePoint{});
+    const HueDirection hue = hueDirection(m_hue);
     for (int row = 0; row < height; ++row) {
         const double L = 1 - (row + 0.5) / height;
-        const double edge = maxChromaInGamut(L, m_hue);
+        const double edge = maxChromaInGamut(L, hue);
         PlanePoint* line = points.data() + static_cast<std::size_t>(row) * width;
         for (int column = 0; column < width; ++column) {
             const double C = (column + 0.5) / width * m_chromaWidth;
             if (C > edge)
                 break;
-            line[column] = judge(linearFromOkLab({L, C * cosH, C * sinH}));
+            line[column] = judge(linearFromOkLab(okLabAt(L, C, hue)));
         }
+    }
+    markLines(grid);
+}
+
+void ReadableMap::markLines(PlaneGrid& grid)
+{
+    constexpr std::array<std::uint8_t, 2> kMeets = {PlanePoint::kMeetsFirst, PlanePoint::kMeetsSecond};
+    const int width = grid.width;
+    std::array<int, 4> labelColumn = {width, width, width, width};
+    for (int row = 0; row < grid.height; ++row) {
+        PlanePoint* line = grid.points.data() + static_cast<std::size_t>(row) * width;
+        for (int column = 0; column < width; ++column) {
+            PlanePoint& p = line[column];
+            if (!(p.flags & PlanePoint::kInGamut))
+                break;
+            const PlanePoint* above = row > 0 ? &line[column - width] : nullptr;
+            const PlanePoint* left = column > 0 ? &line[column - 1] : nullptr;
+            for (std::size_t k = 0; k < kMeets.size(); ++k) {
+                const auto differs = [&](const PlanePoint* q) {
+                    return q && (q->flags & PlanePoint::kInGamut) &&
+                           (q->flags & kMeets[k]) != (p.flags & kMeets[k]);
+                };
+                const bool underLine = differs(above);
+                if (underLine || differs(left))
+                    p.flags |= PlanePoint::kOnLine;
+                if (!underLine)
+                    continue;
+                // Under a darker limit the point meets the pair; under a
+                // lighter one it misses it.
+                const std::size_t which = PlaneGrid::lineIndex(k, !(p.flags & kMeets[k]));
+                if (column < labelColumn[which]) {
+                    labelColumn[which] = column;
+                    grid.labels[which] = GridCell{column, row};
+                }
+            }
+        }
+    }
+    for (std::size_t at = 0; at + width < grid.points.size(); ++at) {
+        PlanePoint& below = grid.points[at + width];
+        if ((grid.points[at].flags & PlanePoint::kOnLine) && !(below.flags & PlanePoint::kOnLine) &&
+            (below.flags & PlanePoint::kInGamut))
+            below.flags |= PlanePoint::kUnderLine;
     }
 }
 

@@ -5,14 +5,20 @@
 // one OKLCH hue, lightness from 0 at the bottom to 1 at the top, chroma from
 // the grey axis on the left to the widest the sRGB gamut reaches at that hue
 // on the right. For a grid of points it gives each point's 8-bit colour,
-// whether the point lies inside sRGB, and which of the slot's two
-// constraints that colour meets. It draws nothing; the window turns the
-// grid into an image. Fast enough to fill a 480 x 480 grid within a frame.
+// whether the point lies inside sRGB, which of the slot's two pairs that
+// colour meets, where the lines between meeting and missing a pair run and
+// where each line's label goes; and where a point moved by the keys lands
+// inside the gamut. It draws nothing and knows no pixel: the window turns
+// the grid into an image. Fast enough to fill a 480 x 480 grid within a
+// frame.
 
 #include "editor/contrast.h"
-#include "editor/readable.h"
+#include "editor/oklab.h"
+#include "editor/page.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tinctor {
@@ -23,21 +29,54 @@ struct PlanePoint {
     std::uint8_t flags = 0;
 
     static constexpr std::uint8_t kInGamut = 1;
-    // Bit k + 1: the point meets slotConstraints(slot)[k].
+    // Bit k + 1: the point meets slotPairs(slot)[k].
     static constexpr std::uint8_t kMeetsFirst = 2;
     static constexpr std::uint8_t kMeetsSecond = 4;
     static constexpr std::uint8_t kMeetsBoth = kMeetsFirst | kMeetsSecond;
+    // A line runs here: a pair's verdict differs from the point's above or
+    // to its left, both inside the gamut.
+    static constexpr std::uint8_t kOnLine = 8;
+    // Just under a point on a line and on none itself: the line's lining,
+    // so that it shows on any colour.
+    static constexpr std::uint8_t kUnderLine = 16;
 };
 
-// The slot that a constraint pairs a slot with: for the link slot,
-// link/background pairs it with the background (1).
-int pairedSlot(int slot, PageConstraint constraint);
+// A cell of the grid, counted from the top left.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+};
+
+// Where a point lies on the plane, as fractions: x from the left, y from the
+// bottom, both 0..1.
+struct PlaneFraction {
+    double x = 0;
+    double y = 0;
+};
+
+struct PlaneGrid {
+    int width = 0;
+    int height = 0;
+    // width x height points, row by row from the top, each taken at the
+    // centre of its cell.
+    std::vector<PlanePoint> points;
+    // Per line, the cell where its label goes: the leftmost (then topmost)
+    // point just under it, near the grey axis. Lines come per pair of
+    // slotPairs(slot), its darker limit (the pair is met below it) then its
+    // lighter one; none for a line the plane does not show.
+    std::array<std::optional<GridCell>, 4> labels;
+
+    static constexpr std::size_t lineIndex(std::size_t pair, bool lighterLimit)
+    {
+        return 2 * pair + (lighterLimit ? 1 : 0);
+    }
+};
 
 class ReadableMap {
 public:
     // The slot's own colour in `page` does not matter: the plane holds every
     // colour of the hue.
-    ReadableMap(const PageColors& page, int slot, ReadableTarget target, double hue);
+    ReadableMap(const Page& page, int slot, ReadableTarget target, double hue);
 
     double hue() const { return m_hue; }
     // The chroma at the plane's right edge: the gamut's widest at the hue.
@@ -48,21 +87,27 @@ public:
     OkLch pointAt(double x, double y) const;
     // Where a colour's lightness and chroma lie, as fractions; chroma beyond
     // the right edge is put on it.
-    void place(OkLch lch, double& x, double& y) const;
+    PlaneFraction place(OkLch lch) const;
     // The colour the point gives, its chroma cut to the gamut's edge at its
     // lightness.
     Color colorAt(double x, double y) const;
 
-    // width x height points, row by row from the top, each taken at the
-    // centre of its cell. `points` is resized to fit.
-    void fill(int width, int height, std::vector<PlanePoint>& points) const;
+    // A point moved by a step of lightness and one of chroma (as a fraction
+    // of the plane's width), kept within 0..1 of lightness and inside the
+    // gamut at its new lightness.
+    OkLch moved(OkLch from, double dLightness, double dWidth) const;
+
+    // The grid of width x height points, its lines and their labels; the
+    // grid's vectors are reused.
+    void fill(int width, int height, PlaneGrid& grid) const;
 
 private:
     PlanePoint judge(LinearRgb light) const;
+    static void markLines(PlaneGrid& grid);
 
     double m_hue;
     double m_chromaWidth;
-    // Per constraint, the other colour's limits: a colour meets it when its
+    // Per pair, the other colour's limits: a colour meets it when its
     // luminance is at most the first or at least the second.
     std::array<RatioLuminances, 2> m_limits;
 };

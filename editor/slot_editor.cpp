@@ -2,6 +2,7 @@
 #include "editor/slot_editor.h"
 
 #include "editor/color_code.h"
+#include "editor/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
 
-bool isSlot(int slot)
-{
-    return slot >= kFirstSlot && slot <= kLastSlot;
-}
-
 Color componentAlone(Component component, std::uint8_t value)
 {
     switch (component) {
@@ -31,13 +27,6 @@ Color componentAlone(Component component, std::uint8_t value)
         return {0, 0, value};
     }
     return {};
-}
-
-// Characters, not bytes: a pasted "ёёё" is three characters long.
-std::size_t characterCount(std::string_view utf8)
-{
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -82,6 +71,7 @@ void SlotEditor::codeChanged(int slot)
     if (!isSlot(slot))
         return;
     const std::string text = m_window.codeText(slot);
+    // Characters, not bytes: a pasted "ёёё" is three characters long.
     if (characterCount(text) != 6) {
         m_window.showCodeState(slot, CodeState::Incomplete);
         return;
@@ -105,22 +95,8 @@ void SlotEditor::codeChanged(int slot)
 
 void SlotEditor::ShowColor(int slot)
 {
-    const Color color = sliderColor(slot);
     ShowCode(slot);
-    switch (slot) {
-    case 1:
-        m_window.setSampleBackColor(color);
-        break;
-    case 2:
-        m_window.setTextSampleForeColor(color);
-        break;
-    case 3:
-        m_window.setLinkSampleForeColor(color);
-        break;
-    default:
-        return;
-    }
-    m_window.setSlotSwatch(slot, color);
+    m_window.slotColorShown(slot, slotColor(slot));
 }
 
 void SlotEditor::ShowCode(int slot)
@@ -128,10 +104,15 @@ void SlotEditor::ShowCode(int slot)
     // Written only outside a typed code's own pass: the write re-enters
     // codeChanged, which sets the sliders to the values they already hold.
     if (SyncCode)
-        m_window.setCodeText(slot, colorCode(sliderColor(slot)));
+        m_window.setCodeText(slot, colorCode(slotColor(slot)));
 }
 
-Color SlotEditor::sliderColor(int slot) const
+Page SlotEditor::page() const
+{
+    return {slotColor(kBackSlot), slotColor(kTextSlot), slotColor(kLinkSlot)};
+}
+
+Color SlotEditor::slotColor(int slot) const
 {
     return {static_cast<std::uint8_t>(component(slot, Component::R)),
             static_cast<std::uint8_t>(component(slot, Component::G)),

@@ -34,11 +34,16 @@ public:
     // so that the code box keeps the text exactly as the user typed it.
     bool syncCode() const { return SyncCode; }
 
+    // The colour of slot 1, 2 or 3 as its sliders stand.
+    Color slotColor(int slot) const;
+
+    // The page as the sliders hold it.
+    Page page() const;
+
 private:
     void showSlot(int slot);
     void ShowColor(int slot);
     void ShowCode(int slot);
-    Color sliderColor(int slot) const;
     int component(int slot, Component component) const;
 
     SlotWindow& m_window;

@@ -26,15 +26,26 @@ LinearRgb linearRgb(Color color)
     return {linearFromByte(color.r), linearFromByte(color.g), linearFromByte(color.b)};
 }
 
+std::uint8_t byteFromEncoded(double encoded)
+{
+    // NaN fails both comparisons of the clamp's own kind; it counts as 0.
+    const double unit = encoded > 0 ? std::min(encoded, 1.0) : 0.0;
+    return static_cast<std::uint8_t>(std::floor(unit * 255 + 0.5));
+}
+
 std::uint8_t byteFromLinear(double linear)
 {
-    const double encoded = encodedFromLinear(std::clamp(linear, 0.0, 1.0));
-    return static_cast<std::uint8_t>(std::floor(encoded * 255 + 0.5));
+    return byteFromEncoded(encodedFromLinear(std::clamp(linear, 0.0, 1.0)));
 }
 
 Color colorFromLinear(LinearRgb linear)
 {
     return {byteFromLinear(linear.r), byteFromLinear(linear.g), byteFromLinear(linear.b)};
+}
+
+Color colorFromEncoded(EncodedRgb encoded)
+{
+    return {byteFromEncoded(encoded.r), byteFromEncoded(encoded.g), byteFromEncoded(encoded.b)};
 }
 
 } // namespace tinctor

@@ -27,8 +27,18 @@ double linearFromByte(std::uint8_t value);
 LinearRgb linearRgb(Color color);
 
 // Clamped to 0..1 and rounded to the nearest 8-bit value, half up: where a
-// colour leaves the arithmetic.
+// colour leaves the arithmetic. An encoded component (as CSS and the
+// desktop's colour picker give one) and linear light alike.
+std::uint8_t byteFromEncoded(double encoded);
 std::uint8_t byteFromLinear(double linear);
 Color colorFromLinear(LinearRgb linear);
+
+// Encoded red, green and blue in 0..1.
+struct EncodedRgb {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+Color colorFromEncoded(EncodedRgb encoded);
 
 } // namespace tinctor

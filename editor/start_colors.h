@@ -5,7 +5,7 @@
 // links.
 
 #include "editor/color.h"
-#include "editor/slot_window.h"
+#include "editor/page.h"
 
 namespace tinctor {
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/accessible_names.h"
 
-#include "dialogs/slot_names.h"
-#include "editor/color_code.h"
 #include "editor/contrast.h"
 #include "mainwin/slot_panel.h"
 #include "platform/accessibility.h"
 #include "platform/shape.h"
 #include "platform/slider.h"
+#include "words/window_words.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,53 +21,12 @@ namespace {
 
 constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
 
-QString componentName(Component component)
-{
-    switch (component) {
-    case Component::R:
-        return QStringLiteral("red");
-    case Component::G:
-        return QStringLiteral("green");
-    case Component::B:
-        break;
-    }
-    return QStringLiteral("blue");
-}
-
-QString code(tinctor::Color color)
-{
-    return QString::fromStdString(tinctor::colorCode(color));
-}
-
-// The ratio as the strip shows it, read out: "21.00:1" becomes "21.00 to 1".
-QString spokenRatio(double ratio)
-{
-    return QString::fromStdString(tinctor::ratioText(ratio))
-        .replace(QLatin1Char(':'), QStringLiteral(" to "));
-}
-
-// Worded as the strip marks it: text and links pass at AA and above.
-QString levelVerdict(double ratio)
-{
-    switch (tinctor::contrastLevel(ratio)) {
-    case tinctor::ContrastLevel::AAA:
-        return QStringLiteral("passes AAA");
-    case tinctor::ContrastLevel::AA:
-        return QStringLiteral("passes AA");
-    case tinctor::ContrastLevel::AALarge:
-        return QStringLiteral("fails, AA for large text only");
-    case tinctor::ContrastLevel::Fail:
-        break;
-    }
-    return QStringLiteral("fails");
-}
-
 } // namespace
 
 void namePanel(SlotPanel& panel, int slot)
 {
     for (Component c : kComponents) {
-        const QString name = slotName(slot) % QLatin1Char(' ') % componentName(c);
+        const QString name = words::slotName(slot) % QLatin1Char(' ') % words::componentName(c);
         panel.slider(c)->setAccessibleName(name);
         panel.valueBox(c)->setAccessibleName(name % QStringLiteral(" value"));
     }
@@ -85,29 +43,45 @@ void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
 
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch, slotName(slot) % QStringLiteral(" color ") % code(color));
+    platform::setAccessibleNameKept(&swatch,
+                                    words::slotName(slot) % QStringLiteral(" color ") % words::code(color));
 }
 
 void nameComponentSwatch(platform::Shape& swatch, int slot, Component component, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch, slotName(slot) % QLatin1Char(' ') % componentName(component) %
-                                                 QStringLiteral(" color ") % code(color));
+    platform::setAccessibleNameKept(&swatch, words::slotName(slot) % QLatin1Char(' ') %
+                                                 words::componentName(component) % QStringLiteral(" color ") %
+                                                 words::code(color));
 }
 
-QString readoutName(ContrastStrip::Pair pair, double ratio)
+QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
 {
-    switch (pair) {
-    case ContrastStrip::Pair::Text:
-        return QStringLiteral("Text on background: ") % spokenRatio(ratio) % QStringLiteral(", ") %
-               levelVerdict(ratio);
-    case ContrastStrip::Pair::Link:
-        return QStringLiteral("Links on background: ") % spokenRatio(ratio) % QStringLiteral(", ") %
-               levelVerdict(ratio);
-    case ContrastStrip::Pair::LinkText:
-        break;
-    }
-    return QStringLiteral("Links against text: ") % spokenRatio(ratio) %
-           (tinctor::linkStandsOutFromText(ratio) ? QStringLiteral(", passes") : QStringLiteral(", fails"));
+    if (visions.empty())
+        return {};
+    QStringList names;
+    for (const tinctor::Vision vision : visions)
+        names << words::visionInSentence(vision);
+    // "a", "a or b", "a, b or c".
+    const QString readers = names.size() < 2 ? names.join(QString())
+                                             : names.first(names.size() - 1).join(QStringLiteral(", ")) %
+                                                   QStringLiteral(" or ") % names.last();
+    return QStringLiteral("Links without underline blend into the text for readers with ") % readers;
+}
+
+QString readoutName(tinctor::PagePair pair, const tinctor::PairVerdict& verdict, tinctor::Vision vision)
+{
+    QString start = words::pairWords(pair).spoken;
+    if (vision != tinctor::Vision::Typical)
+        start += QStringLiteral(" as seen with ") % words::visionInSentence(vision);
+    start += QStringLiteral(": ") % words::spokenRatio(verdict.ratio) % QStringLiteral(", ");
+    if (pair != tinctor::PagePair::LinkText)
+        return start % words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict;
+    if (!verdict.passes)
+        return start % QStringLiteral("fails");
+    if (verdict.blendsFor.empty())
+        return start % QStringLiteral("passes");
+    // What the warning sign says in place of the pass mark.
+    return start % QStringLiteral("warning: ") % linksBlendWarning(verdict.blendsFor).toLower();
 }
 
 } // namespace accessible

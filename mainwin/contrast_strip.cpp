@@ -2,12 +2,11 @@
 #include "mainwin/contrast_strip.h"
 
 #include "editor/contrast.h"
-#include "editor/slot_window.h"
-#include "editor/start_colors.h"
 #include "mainwin/accessible_names.h"
-
+#include "mainwin/page_model.h"
 #include "platform/accessibility.h"
 #include "platform/flat_button.h"
+#include "words/window_words.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,117 +21,60 @@ const QString kFail = QStringLiteral("\u2717");
 // Links that stand out from the text for typical eyes but not for everyone.
 const QString kBlends = QStringLiteral("\u26A0");
 
-QString ratioText(double ratio)
+using tinctor::PagePair;
+
+QString passMark(const tinctor::Page& page, PagePair pair)
 {
-    return QString::fromStdString(tinctor::ratioText(ratio));
+    return tinctor::pairPasses(page, pair, tinctor::ReadableTarget::AA) ? kPass : kFail;
 }
 
-// The figure without its ":1", for readouts that share the strip with the
-// name of a simulated vision.
-QString briefRatioText(double ratio)
+// Mark, name, ratio and, for a pair on the background, the level reached;
+// under a simulated vision, which the strip names before the readouts, the
+// figure alone.
+QString readoutText(const QString& mark, const tinctor::Page& page, PagePair pair, bool brief)
 {
-    return ratioText(ratio).section(QLatin1Char(':'), 0, 0);
+    const double ratio = tinctor::pairRatio(page, pair);
+    QString text = mark % QLatin1Char(' ') % words::pairWords(pair).readout % QLatin1Char(' ') %
+                   (brief ? words::ratioFigure(ratio) : words::ratio(ratio));
+    if (!brief && pair != PagePair::LinkText)
+        text += QLatin1Char(' ') % words::levelWords(tinctor::contrastLevel(ratio)).brief;
+    return text;
 }
 
-// Short enough that the three readouts fit side by side in 315 pixels.
-QString levelName(tinctor::ContrastLevel level)
+// A line of a tooltip: the readout as that vision's reader sees it.
+QString visionLine(const tinctor::Page& seen, PagePair pair, tinctor::Vision vision)
 {
-    switch (level) {
-    case tinctor::ContrastLevel::AAA:
-        return QStringLiteral("AAA");
-    case tinctor::ContrastLevel::AA:
-        return QStringLiteral("AA");
-    case tinctor::ContrastLevel::AALarge:
-        return QStringLiteral("AA lg");
-    case tinctor::ContrastLevel::Fail:
-        break;
-    }
-    return QStringLiteral("fail");
+    const double ratio = tinctor::pairRatio(seen, pair);
+    QString line = passMark(seen, pair) % QLatin1Char(' ') % words::visionName(vision) % QLatin1Char(' ') %
+                   words::ratio(ratio);
+    if (pair != PagePair::LinkText)
+        line += QLatin1Char(' ') % words::levelWords(tinctor::contrastLevel(ratio)).brief;
+    return line;
 }
 
-// "4.5:1" for the threshold 4.5.
-QString threshold(double ratio)
+// What the figure means: the pair, its ratio and the level it meets.
+QString meaning(const tinctor::Page& page, PagePair pair)
 {
-    return QString::number(ratio) % QStringLiteral(":1");
-}
-
-QString levelMeaning(tinctor::ContrastLevel level)
-{
-    const QString aaa = threshold(tinctor::kAAARatio);
-    const QString aa = threshold(tinctor::kAARatio);
-    const QString large = threshold(tinctor::kAALargeRatio);
-    switch (level) {
-    case tinctor::ContrastLevel::AAA:
-        return QStringLiteral("which meets AAA (%1) for text of any size").arg(aaa);
-    case tinctor::ContrastLevel::AA:
-        return QStringLiteral("which meets AA (%1) for text of any size, but not AAA (%2)").arg(aa, aaa);
-    case tinctor::ContrastLevel::AALarge:
-        return QStringLiteral("which meets AA only for large text (%1); normal text needs %2").arg(large, aa);
-    case tinctor::ContrastLevel::Fail:
-        break;
-    }
-    return QStringLiteral("which meets no level; even large text needs %1").arg(large);
-}
-
-QString onBackgroundMark(double ratio)
-{
-    return tinctor::readableAsBodyText(ratio) ? kPass : kFail;
-}
-
-QString onBackgroundText(const QString& name, double ratio)
-{
-    return onBackgroundMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio) %
-           QLatin1Char(' ') % levelName(tinctor::contrastLevel(ratio));
-}
-
-// Mark, name and figure: the level is left to the tooltip.
-QString briefOnBackgroundText(const QString& name, double ratio)
-{
-    return onBackgroundMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % briefRatioText(ratio);
-}
-
-QString onBackgroundMeaning(const QString& against, double ratio)
-{
-    return against % QStringLiteral(": ") % ratioText(ratio) % QStringLiteral(", ") %
-           levelMeaning(tinctor::contrastLevel(ratio)) % QLatin1Char('.');
-}
-
-QString linkAgainstTextMark(double ratio)
-{
-    return tinctor::linkStandsOutFromText(ratio) ? kPass : kFail;
-}
-
-QString linkAgainstTextText(const QString& name, double ratio)
-{
-    return linkAgainstTextMark(ratio) % QLatin1Char(' ') % name % QLatin1Char(' ') % ratioText(ratio);
-}
-
-// "a", "a or b", "a, b or c".
-QString oneOf(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) % QStringLiteral(" or ") % names.last();
-}
-
-QString linkAgainstTextMeaning(double ratio)
-{
-    return QStringLiteral("Links against the text around them: ") % ratioText(ratio) %
-           (tinctor::linkStandsOutFromText(ratio)
+    const double ratio = tinctor::pairRatio(page, pair);
+    const QString start = words::pairWords(pair).meaning % QStringLiteral(": ") % words::ratio(ratio);
+    if (pair != PagePair::LinkText)
+        return start % QStringLiteral(", ") % words::levelWords(tinctor::contrastLevel(ratio)).meaning %
+               QLatin1Char('.');
+    const QString needed = words::threshold(tinctor::kLinkTextRatio);
+    return start %
+           (tinctor::pairPasses(page, pair, tinctor::ReadableTarget::AA)
                 ? QStringLiteral(", enough (%1 or more) to tell a link without underline from the text.")
                 : QStringLiteral(", under the %1 a link without underline needs to stand out from the text."))
-               .arg(threshold(tinctor::kLinkTextRatio));
+               .arg(needed);
 }
 
 constexpr std::array<const char*, 3> kReadoutNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
 } // namespace
 
-ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
+ContrastStrip::ContrastStrip(const PageModel& page, QWidget* parent) : QWidget(parent), m_page(page)
 {
     setObjectName(QStringLiteral("ContrastStrip"));
-    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
-        m_colors[slot] = tinctor::startColor(slot);
 
     // Equal shares keep each readout in its place while its figures change.
     auto* layout = new QHBoxLayout(this);
@@ -142,7 +84,7 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
         auto* readout = new platform::FlatButton(this);
         readout->setObjectName(QLatin1String(kReadoutNames[k]));
         readout->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        const auto pair = static_cast<Pair>(k);
+        const auto pair = tinctor::kPagePairs[k];
         connect(readout, &platform::FlatButton::clicked, this,
                 [this, pair] { Q_EMIT readoutActivated(pair); });
         layout->addWidget(readout, 1);
@@ -156,22 +98,8 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
 
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    showContrast();
-}
-
-void ContrastStrip::setSlotColor(int slot, tinctor::Color color)
-{
-    if (slot < tinctor::kFirstSlot || slot > tinctor::kLastSlot || m_colors[slot] == color)
-        return;
-    m_colors[slot] = color;
-    showContrast();
-}
-
-void ContrastStrip::setVision(tinctor::Vision vision)
-{
-    if (vision == m_vision)
-        return;
-    m_vision = vision;
+    connect(&page, &PageModel::slotColorChanged, this, &ContrastStrip::showContrast);
+    connect(&page, &PageModel::visionChanged, this, &ContrastStrip::showContrast);
     showContrast();
 }
 
@@ -187,64 +115,33 @@ QSize ContrastStrip::minimumSizeHint() const
 
 void ContrastStrip::showContrast()
 {
-    // The page as each reader sees it, in the order of kVisions, which is
-    // that of the enumeration.
-    std::array<tinctor::PageContrast, tinctor::kVisions.size()> seen;
-    QStringList textLines;
-    QStringList linkLines;
-    QStringList linkTextLines;
-    QStringList blending;
-    for (std::size_t v = 0; v < seen.size(); ++v) {
-        const tinctor::Vision vision = tinctor::kVisions[v];
-        seen[v] = tinctor::pageContrast(tinctor::simulate(m_colors[1], vision),
-                                        tinctor::simulate(m_colors[2], vision),
-                                        tinctor::simulate(m_colors[3], vision));
-        const QString name = QLatin1String(tinctor::visionName(vision));
-        textLines << onBackgroundText(name, seen[v].text);
-        linkLines << onBackgroundText(name, seen[v].link);
-        linkTextLines << linkAgainstTextText(name, seen[v].linkText);
-        if (!tinctor::linkStandsOutFromText(seen[v].linkText))
-            blending << name.toLower();
+    const tinctor::Page& page = m_page.page();
+    std::array<QStringList, 3> visionLines;
+    for (const tinctor::Vision vision : tinctor::kVisions) {
+        const tinctor::Page seen = tinctor::seenWith(page, vision);
+        for (const PagePair pair : tinctor::kPagePairs)
+            visionLines[static_cast<std::size_t>(pair)] << visionLine(seen, pair, vision);
     }
-    const tinctor::PageContrast& typical = seen[static_cast<std::size_t>(tinctor::Vision::Typical)];
-    const bool blendsForSome = tinctor::linkStandsOutFromText(typical.linkText) && !blending.isEmpty();
-    if (blendsForSome) {
-        linkTextLines << QStringLiteral("Links without underline blend into the text for readers with ") %
-                             oneOf(blending) % QLatin1Char('.');
-    }
+    const QString blending = accessible::linksBlendWarning(tinctor::visionsWhereLinksBlend(page));
+    if (!blending.isEmpty())
+        visionLines[static_cast<std::size_t>(PagePair::LinkText)] << blending % QLatin1Char('.');
 
-    const tinctor::PageContrast& contrast = seen[static_cast<std::size_t>(m_vision)];
-    const bool simulated = m_vision != tinctor::Vision::Typical;
-    m_visionName->setText(QLatin1String(tinctor::visionName(m_vision)) % QLatin1Char(':'));
+    const tinctor::Vision vision = m_page.vision();
+    const tinctor::Page seen = tinctor::seenWith(page, vision);
+    const bool simulated = vision != tinctor::Vision::Typical;
+    m_visionName->setText(words::visionName(vision) % QLatin1Char(':'));
     m_visionName->setVisible(simulated);
-
-    const QString textName = QStringLiteral("Text");
-    const QString linkName = QStringLiteral("Link");
-    m_readouts[0]->setText(simulated ? briefOnBackgroundText(textName, contrast.text)
-                                     : onBackgroundText(textName, contrast.text));
-    setToolTipLines(Pair::Text, onBackgroundMeaning(QStringLiteral("Text on the background"), contrast.text),
-                    textLines);
-    m_readouts[1]->setText(simulated ? briefOnBackgroundText(linkName, contrast.link)
-                                     : onBackgroundText(linkName, contrast.link));
-    setToolTipLines(Pair::Link, onBackgroundMeaning(QStringLiteral("Links on the background"), contrast.link),
-                    linkLines);
-    const bool stands = tinctor::linkStandsOutFromText(contrast.linkText);
-    const QString linkTextMark = !stands ? kFail : blendsForSome ? kBlends : kPass;
-    m_readouts[2]->setText(linkTextMark % QStringLiteral(" Link/Text ") %
-                           (simulated ? briefRatioText(contrast.linkText) : ratioText(contrast.linkText)));
-    setToolTipLines(Pair::LinkText, linkAgainstTextMeaning(contrast.linkText), linkTextLines);
-    nameReadouts(contrast);
+    for (const PagePair pair : tinctor::kPagePairs) {
+        const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
+        const QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
+        const auto k = static_cast<std::size_t>(pair);
+        m_readouts[k]->setText(readoutText(mark, seen, pair, simulated));
+        setToolTipLines(pair, meaning(seen, pair), visionLines[k]);
+        platform::setAccessibleNameKept(m_readouts[k], accessible::readoutName(pair, verdict, vision));
+    }
 }
 
-void ContrastStrip::nameReadouts(const tinctor::PageContrast& contrast)
-{
-    const std::array<double, 3> ratios = {contrast.text, contrast.link, contrast.linkText};
-    for (std::size_t k = 0; k < m_readouts.size(); ++k)
-        platform::setAccessibleNameKept(m_readouts[k],
-                                        accessible::readoutName(static_cast<Pair>(k), ratios[k]));
-}
-
-void ContrastStrip::setToolTipLines(Pair pair, const QString& meaning, const QStringList& added)
+void ContrastStrip::setToolTipLines(tinctor::PagePair pair, const QString& meaning, const QStringList& added)
 {
     const QStringList lines =
         QStringList{meaning} + added + QStringList{QStringLiteral("Click for readable colors.")};

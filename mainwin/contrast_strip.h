@@ -5,45 +5,33 @@
 // stand out from the background, and the links from the text, by WCAG 2
 // contrast, each with a pass or fail mark and a tooltip that says what the
 // figure means. Each readout is a flat button that asks for readable colours
-// for its pair. It shows only the colours it is handed and reads no other
-// widget; the arithmetic is the editor's (editor/contrast.h).
+// for its pair. It shows the page model's colours and vision and reads no
+// widget; the arithmetic and the rules are the editor's (editor/page.h).
 //
 // Under a simulated colour vision the figures are those of the colours that
 // reader sees, behind the vision's name. Each tooltip gives the pair's
 // ratio under every vision, and a link that stands out from the text only
 // for typical eyes carries a warning sign in place of its pass mark.
 
-#include "editor/color.h"
-#include "editor/color_vision.h"
+#include "editor/page.h"
 
 #include <QWidget>
 
 #include <array>
 
+class PageModel;
 class QLabel;
 
 namespace platform {
 class FlatButton;
-}
-namespace tinctor {
-struct PageContrast;
 }
 
 class ContrastStrip : public QWidget {
     Q_OBJECT
 
 public:
-    // The pairs of page colours the readouts judge, left to right.
-    enum class Pair { Text, Link, LinkText };
-
-    explicit ContrastStrip(QWidget* parent = nullptr);
-
-    // Slot 1 is the background, 2 the text, 3 the links; any other slot is
-    // ignored. Starts as white, black and red, like the program.
-    void setSlotColor(int slot, tinctor::Color color);
-
-    // Whose eyes the figures are for; Typical at start.
-    void setVision(tinctor::Vision vision);
+    // Shows the page's contrast at once and follows each change.
+    explicit ContrastStrip(const PageModel& page, QWidget* parent = nullptr);
 
     // As wide as the readouts' present text needs; always 22 pixels high.
     QSize sizeHint() const override;
@@ -51,20 +39,17 @@ public:
 
 Q_SIGNALS:
     // The user clicked a readout, or pressed Space or Return on it.
-    void readoutActivated(ContrastStrip::Pair pair);
+    void readoutActivated(tinctor::PagePair pair);
 
 private:
+    // The readouts, their tooltips and, for a screen reader to read in place
+    // of the marks and abbreviations, a sentence each.
     void showContrast();
-    // A sentence for each readout, which a screen reader reads in place
-    // of its marks and abbreviations.
-    void nameReadouts(const tinctor::PageContrast& contrast);
     // The lines of a readout's tooltip: what its figure means, then a line
     // each that other views add, last what a click does.
-    void setToolTipLines(Pair pair, const QString& meaning, const QStringList& added);
+    void setToolTipLines(tinctor::PagePair pair, const QString& meaning, const QStringList& added);
 
-    // Indexed by slot, 1 to 3; element 0 is unused.
-    std::array<tinctor::Color, 4> m_colors;
+    const PageModel& m_page;
     std::array<platform::FlatButton*, 3> m_readouts{};
     QLabel* m_visionName = nullptr;
-    tinctor::Vision m_vision = tinctor::Vision::Typical;
 };

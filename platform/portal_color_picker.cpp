@@ -61,15 +61,6 @@ PortalColorPicker::~PortalColorPicker()
     stopListening();
 }
 
-int PortalColorPicker::channelByte(double value)
-{
-    if (!(value > 0.0)) // NaN too
-        return 0;
-    if (value >= 1.0)
-        return 255;
-    return qRound(value * 255);
-}
-
 void PortalColorPicker::start(const QWidget* window)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -153,7 +144,7 @@ void PortalColorPicker::onResponse(uint response, const QVariantMap& results)
         return;
     }
     m_answered = true;
-    Q_EMIT picked(QColor(channelByte(r), channelByte(g), channelByte(b)));
+    Q_EMIT picked(r, g, b);
 }
 
 bool PortalColorPicker::listenOn(const QString& path)

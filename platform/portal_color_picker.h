@@ -39,11 +39,10 @@ public:
     // picker belongs to.
     void start(const QWidget* window = nullptr);
 
-    // The portal's 0 to 1 channel value as an 8-bit one.
-    static int channelByte(double value);
-
 Q_SIGNALS:
-    void picked(QColor color);
+    // The colour as the portal gives it: red, green and blue, each a finite
+    // number meant to lie in 0..1, left to the caller to round.
+    void picked(double red, double green, double blue);
     void failed(platform::PortalColorPicker::Failure why, QString detail);
 
 private Q_SLOTS:

@@ -2,6 +2,7 @@
 // Colour codes: composing, reading back, and the code box's key filter.
 
 #include "editor/color_code.h"
+#include "tests/support/web_color.h"
 
 #include <QTest>
 
@@ -23,7 +24,7 @@ private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
     void keyFilterAdmitsExactlySeventeenCodes();
-    void packedColor();
+    void codesInEachCase();
 };
 
 void TestColorCode::hexPair_data()
@@ -115,9 +116,9 @@ void TestColorCode::parseColorCode_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<uint>("packed");
-    QTest::newRow("typed lower case") << QByteArray("ff8000") << true << 0x0080FFu;
-    QTest::newRow("written upper case") << QByteArray("123456") << true << 0x563412u;
+    QTest::addColumn<uint>("web");
+    QTest::newRow("typed lower case") << QByteArray("ff8000") << true << 0xFF8000u;
+    QTest::newRow("written upper case") << QByteArray("123456") << true << 0x123456u;
     QTest::newRow("five digits") << QByteArray("ff800") << false << 0u;
     QTest::newRow("seven digits") << QByteArray("ff80000") << false << 0u;
     QTest::newRow("bad last digit") << QByteArray("ff800g") << false << 0u;
@@ -128,11 +129,11 @@ void TestColorCode::parseColorCode()
 {
     QFETCH(QByteArray, code);
     QFETCH(bool, valid);
-    QFETCH(uint, packed);
+    QFETCH(uint, web);
     const auto color = tinctor::parseColorCode(std::string_view(code.constData(), code.size()));
     QCOMPARE(color.has_value(), valid);
     if (color)
-        QCOMPARE(color->packed(), packed);
+        QCOMPARE(tinctor::check::webNumber(*color), web);
 }
 
 void TestColorCode::keyFilter_data()
@@ -171,11 +172,12 @@ void TestColorCode::keyFilterAdmitsExactlySeventeenCodes()
     QCOMPARE(admitted, 17);
 }
 
-void TestColorCode::packedColor()
+void TestColorCode::codesInEachCase()
 {
     const Color orange{255, 128, 0};
-    QCOMPARE(orange.packed(), 255u + 256u * 128u);
-    QCOMPARE(Color::fromPacked(orange.packed()), orange);
+    QCOMPARE(QString::fromStdString(tinctor::colorCode(orange)), QStringLiteral("FF8000"));
+    QCOMPARE(QString::fromStdString(tinctor::hashColorCode(orange)), QStringLiteral("#FF8000"));
+    QCOMPARE(QString::fromStdString(tinctor::cssHexCode({171, 205, 239})), QStringLiteral("#abcdef"));
 }
 
 QTEST_APPLESS_MAIN(TestColorCode)

@@ -6,7 +6,7 @@
 
 #include "editor/color_notation.h"
 #include "editor/css_color.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,6 +3,7 @@
 // and the shortened figure that must never claim a level the ratio misses.
 
 #include "editor/contrast.h"
+#include "editor/page.h"
 #include "tests/support/web_color.h"
 
 #include <QTest>
@@ -45,7 +46,7 @@ private Q_SLOTS:
     void ratioAndLevel();
     void ratioText_data();
     void ratioText();
-    void pageContrastPairsEachColourWithItsOwnBackground();
+    void pairRatiosPairEachColourWithItsOwnPartner();
     void luminancesAtRatioUndoTheRatio();
 };
 
@@ -128,8 +129,12 @@ void TestContrast::ratioAndLevel()
     QVERIFY2(std::abs(actual - ratio) < 1e-4, QByteArray::number(actual, 'g', 17).constData());
     QCOMPARE(QString::fromStdString(tinctor::ratioText(actual)), text);
     QCOMPARE(contrastLevel(actual), level);
-    QCOMPARE(readableAsBodyText(actual), level >= ContrastLevel::AA);
-    QCOMPARE(linkStandsOutFromText(actual), linkStandsOut);
+    // Text on the background passes at AA and above; a link against the
+    // text around it at 3:1.
+    const Page asText = {web(back), web(fore), web(fore)};
+    QCOMPARE(pairPasses(asText, PagePair::TextBackground, ReadableTarget::AA), level >= ContrastLevel::AA);
+    const Page asLink = {web(back), web(back), web(fore)};
+    QCOMPARE(pairPasses(asLink, PagePair::LinkText, ReadableTarget::AA), linkStandsOut);
 }
 
 void TestContrast::ratioText_data()
@@ -157,13 +162,13 @@ void TestContrast::ratioText()
     QCOMPARE(QString::fromStdString(tinctor::ratioText(ratio)), text);
 }
 
-void TestContrast::pageContrastPairsEachColourWithItsOwnBackground()
+void TestContrast::pairRatiosPairEachColourWithItsOwnPartner()
 {
     // Three different ratios, so that any pair taken for another shows.
-    const PageContrast contrast = pageContrast(web(0xFFFFFF), web(0x000000), web(0xFF0000));
-    QVERIFY(std::abs(contrast.text - 21.0) < 1e-9);
-    QVERIFY(std::abs(contrast.link - 3.9985) < 1e-4);
-    QVERIFY(std::abs(contrast.linkText - 5.252) < 1e-9);
+    const Page page = {web(0xFFFFFF), web(0x000000), web(0xFF0000)};
+    QVERIFY(std::abs(pairRatio(page, PagePair::TextBackground) - 21.0) < 1e-9);
+    QVERIFY(std::abs(pairRatio(page, PagePair::LinkBackground) - 3.9985) < 1e-4);
+    QVERIFY(std::abs(pairRatio(page, PagePair::LinkText) - 5.252) < 1e-9);
 }
 
 void TestContrast::luminancesAtRatioUndoTheRatio()

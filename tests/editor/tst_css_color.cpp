@@ -2,7 +2,9 @@
 // CSS colours: what a pasted text reads as, why a text is refused and where,
 // and the lower-case codes and style sheet written back.
 
+#include "editor/color_code.h"
 #include "editor/css_color.h"
+#include "editor/page_css.h"
 #include "editor/start_colors.h"
 
 #include <QTest>
@@ -366,9 +368,9 @@ void TestCssColor::hexCodeReadsBackAsItsColor()
 
 void TestCssColor::pageStyleSheetOfTheStartColors()
 {
-    QCOMPARE(QString::fromStdString(pageStyleSheet(startColor(1), startColor(2), startColor(3))),
+    QCOMPARE(QString::fromStdString(pageStyleSheet({startColor(1), startColor(2), startColor(3)})),
              QStringLiteral("body { background-color: #ffffff; color: #000000; }\na { color: #ff0000; }\n"));
-    QCOMPARE(QString::fromStdString(pageStyleSheet({1, 2, 3}, {171, 205, 239}, {255, 128, 0})),
+    QCOMPARE(QString::fromStdString(pageStyleSheet({{1, 2, 3}, {171, 205, 239}, {255, 128, 0}})),
              QStringLiteral("body { background-color: #010203; color: #abcdef; }\na { color: #ff8000; }\n"));
 }
 

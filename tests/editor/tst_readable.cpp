@@ -3,9 +3,10 @@
 // constraint named when a side has none, and agreement with the slow walk
 // over every point.
 
+#include "editor/contrast.h"
 #include "editor/readable.h"
 #include "readable_oracle.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ namespace {
 // "#EE0000 4.53:1 link/background", or "none: link/background".
 QString describe(const ReadableAnswer& answer)
 {
-    const QString constraint = QLatin1String(constraintName(answer.constraint).data());
+    const QString constraint = QLatin1String(pairName(answer.pair).data());
     if (!answer.color)
         return QStringLiteral("none: ") + constraint;
     return webCode(*answer.color) + QLatin1Char(' ') + QString::fromStdString(ratioText(answer.ratio)) +
@@ -96,7 +97,7 @@ void TestReadable::answers()
     QFETCH(QString, lighter);
     QFETCH(QString, nearer);
 
-    const PageColors page = {web(back), web(text), web(link)};
+    const Page page = {web(back), web(text), web(link)};
     const ReadableSuggestion suggestion =
         readableSuggestion(page, slot, aaa ? ReadableTarget::AAA : ReadableTarget::AA);
     QVERIFY(!suggestion.alreadyPasses);
@@ -107,16 +108,22 @@ void TestReadable::answers()
 
 void TestReadable::passingColorGetsNoAnswer()
 {
-    const PageColors page = {web(0xFFFFFF), web(0x000000), web(0xFF0000)};
+    const Page page = {web(0xFFFFFF), web(0x000000), web(0xFF0000)};
     const ReadableSuggestion suggestion = readableSuggestion(page, 2, ReadableTarget::AAA);
     QVERIFY(suggestion.alreadyPasses);
     QVERIFY(!suggestion.darker.color && !suggestion.lighter.color && !suggestion.nearer);
-    // #767676 reaches 4.54:1 on white, #777777 only 4.47:1.
-    QVERIFY(slotPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, 2, ReadableTarget::AA) ==
-            constraintPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, PageConstraint::TextBackground,
-                             ReadableTarget::AA));
-    QVERIFY(!constraintPasses({web(0xFFFFFF), web(0x777777), web(0)}, PageConstraint::TextBackground,
-                              ReadableTarget::AA));
+    // #767676 reaches 4.54:1 on white, #777777 only 4.47:1: the first text
+    // passes, with white links 4.54:1 from it, and gets no answer.
+    const Page grey = {web(0xFFFFFF), web(0x767676), web(0xFFFFFF)};
+    QCOMPARE(QString::fromStdString(ratioText(pairRatio(grey, PagePair::TextBackground))),
+             QStringLiteral("4.54:1"));
+    QVERIFY(slotPasses(grey, 2, ReadableTarget::AA));
+    QVERIFY(readableSuggestion(grey, 2, ReadableTarget::AA).alreadyPasses);
+    const Page lighter = grey.withSlot(2, web(0x777777));
+    QCOMPARE(QString::fromStdString(ratioText(pairRatio(lighter, PagePair::TextBackground))),
+             QStringLiteral("4.47:1"));
+    QVERIFY(!slotPasses(lighter, 2, ReadableTarget::AA));
+    QVERIFY(!readableSuggestion(lighter, 2, ReadableTarget::AA).alreadyPasses);
 }
 
 void TestReadable::greyWalkStaysGrey()
@@ -158,7 +165,7 @@ void TestReadable::agreesWithTheWalkOverEveryPoint()
     QFETCH(int, slot);
     QFETCH(bool, aaa);
 
-    const PageColors page = {web(back), web(text), web(link)};
+    const Page page = {web(back), web(text), web(link)};
     const ReadableTarget target = aaa ? ReadableTarget::AAA : ReadableTarget::AA;
     const ReadableSuggestion suggestion = readableSuggestion(page, slot, target);
     QVERIFY(!suggestion.alreadyPasses);

@@ -4,7 +4,7 @@
 // its nearer answer, and the page then passes.
 
 #include "editor/readable_joint.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 

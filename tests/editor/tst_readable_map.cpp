@@ -10,7 +10,7 @@
 #include <cmath>
 
 using tinctor::Color;
-using tinctor::PageColors;
+using tinctor::Page;
 using tinctor::PlanePoint;
 using tinctor::ReadableMap;
 using tinctor::ReadableTarget;
@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(ReadableTarget)
 
 namespace {
 
-constexpr PageColors kStart = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
+constexpr Page kStart = {{255, 255, 255}, {0, 0, 0}, {255, 0, 0}};
 
 } // namespace
 
@@ -32,23 +32,25 @@ private Q_SLOTS:
     void rightEdgeIsTheWidestChroma_data();
     void rightEdgeIsTheWidestChroma();
     void clickBeyondTheEdgeKeepsLightness();
+    void labelsSitOnTheirLines();
+    void keysStayInsideTheGamut();
 };
 
 void TestReadableMap::pointsAgreeWithTheProgram_data()
 {
-    QTest::addColumn<PageColors>("page");
+    QTest::addColumn<Page>("page");
     QTest::addColumn<int>("slot");
     QTest::addColumn<ReadableTarget>("target");
     QTest::addColumn<double>("hue");
 
     QTest::newRow("start colours, link, AA, red") << kStart << 3 << ReadableTarget::AA << 29.2;
     QTest::newRow("grey text, text, AAA, grey plane")
-        << PageColors{{255, 255, 255}, {0x77, 0x77, 0x77}, {255, 0, 0}} << 2 << ReadableTarget::AAA << 0.0;
+        << Page{{255, 255, 255}, {0x77, 0x77, 0x77}, {255, 0, 0}} << 2 << ReadableTarget::AAA << 0.0;
     QTest::newRow("mid-grey page, background, AA, blue")
-        << PageColors{{0x80, 0x80, 0x80}, {0x20, 0x20, 0x20}, {0xE0, 0xE0, 0x40}} << 1 << ReadableTarget::AA
+        << Page{{0x80, 0x80, 0x80}, {0x20, 0x20, 0x20}, {0xE0, 0xE0, 0x40}} << 1 << ReadableTarget::AA
         << 264.1;
     QTest::newRow("dark page, link, AAA, green")
-        << PageColors{{0x10, 0x10, 0x30}, {0xF0, 0xF0, 0xF0}, {0x00, 0x80, 0x00}} << 3 << ReadableTarget::AAA
+        << Page{{0x10, 0x10, 0x30}, {0xF0, 0xF0, 0xF0}, {0x00, 0x80, 0x00}} << 3 << ReadableTarget::AAA
         << 142.5;
 }
 
@@ -56,17 +58,18 @@ void TestReadableMap::pointsAgreeWithTheProgram_data()
 // chroma, and meets a constraint exactly when the exact ratio says so.
 void TestReadableMap::pointsAgreeWithTheProgram()
 {
-    QFETCH(PageColors, page);
+    QFETCH(Page, page);
     QFETCH(int, slot);
     QFETCH(ReadableTarget, target);
     QFETCH(double, hue);
 
     const ReadableMap map(page, slot, target, hue);
     constexpr int kSide = 97;
-    std::vector<PlanePoint> points;
-    map.fill(kSide, kSide, points);
+    tinctor::PlaneGrid grid;
+    map.fill(kSide, kSide, grid);
+    const std::vector<PlanePoint>& points = grid.points;
     QCOMPARE(points.size(), std::size_t(kSide * kSide));
-    const auto constraints = tinctor::slotConstraints(slot);
+    const auto constraints = tinctor::slotPairs(slot);
     int inside = 0;
     std::array<int, 2> meets{};
     for (int y = 0; y < kSide; ++y) {
@@ -79,9 +82,9 @@ void TestReadableMap::pointsAgreeWithTheProgram()
                 continue;
             ++inside;
             QCOMPARE(point.color, tinctor::colorFromOkLch(lch));
-            const PageColors there = page.withSlot(slot, point.color);
+            const Page there = page.withSlot(slot, point.color);
             for (std::size_t k = 0; k < 2; ++k) {
-                const bool expected = tinctor::constraintPasses(there, constraints[k], target);
+                const bool expected = tinctor::pairPasses(there, constraints[k], target);
                 const auto flag = k == 0 ? PlanePoint::kMeetsFirst : PlanePoint::kMeetsSecond;
                 QVERIFY2(bool(point.flags & flag) == expected,
                          qPrintable(QStringLiteral("point %1, %2, constraint %3").arg(x).arg(y).arg(k)));
@@ -130,6 +133,66 @@ void TestReadableMap::clickBeyondTheEdgeKeepsLightness()
             QVERIFY(picked.C > 0.9 * tinctor::maxChromaInGamut(y, hue));
         }
     }
+}
+
+// Red links on white under black text: the link/background line is a
+// darker limit (darker reds meet 4.5:1), the link/text line a lighter one
+// (lighter reds stand 3:1 from black). Each label sits on the leftmost
+// point of its line, where the verdict changes from the point above it in
+// the line's direction.
+void TestReadableMap::labelsSitOnTheirLines()
+{
+    const ReadableMap map(kStart, 3, ReadableTarget::AA, 29.2);
+    constexpr int kSide = 120;
+    tinctor::PlaneGrid grid;
+    map.fill(kSide, kSide, grid);
+    const auto at = [&](int column, int row) -> const PlanePoint& {
+        return grid.points[static_cast<std::size_t>(row) * kSide + column];
+    };
+    const std::array<std::uint8_t, 2> meets = {PlanePoint::kMeetsFirst, PlanePoint::kMeetsSecond};
+    const std::array<std::size_t, 2> expected = {tinctor::PlaneGrid::lineIndex(0, false),
+                                                 tinctor::PlaneGrid::lineIndex(1, true)};
+    for (std::size_t line = 0; line < grid.labels.size(); ++line) {
+        const std::size_t pair = line / 2;
+        const bool lighterLimit = line % 2 == 1;
+        QCOMPARE(grid.labels[line].has_value(), line == expected[pair]);
+        if (!grid.labels[line])
+            continue;
+        // Where the point meets the pair and the one above does not, or the
+        // other way round.
+        const auto crossing = [&](int column, int row) {
+            if (row == 0 || !(at(column, row).flags & PlanePoint::kInGamut) ||
+                !(at(column, row - 1).flags & PlanePoint::kInGamut))
+                return false;
+            const bool here = at(column, row).flags & meets[pair];
+            const bool above = at(column, row - 1).flags & meets[pair];
+            return here != above && here == !lighterLimit;
+        };
+        const tinctor::GridCell cell = *grid.labels[line];
+        QVERIFY(at(cell.column, cell.row).flags & PlanePoint::kOnLine);
+        QVERIFY(crossing(cell.column, cell.row));
+        for (int column = 0; column < cell.column; ++column) {
+            for (int row = 0; row < kSide; ++row)
+                QVERIFY2(!crossing(column, row), qPrintable(QStringLiteral("%1, %2").arg(column).arg(row)));
+        }
+    }
+}
+
+// The ring moved by the keys keeps its hue, stays within 0..1 of lightness
+// and inside the gamut at the lightness it reaches.
+void TestReadableMap::keysStayInsideTheGamut()
+{
+    const ReadableMap map(kStart, 3, ReadableTarget::AA, 29.2);
+    const tinctor::OkLch start = tinctor::okLch({255, 0, 0});
+    const tinctor::OkLch right = map.moved(start, 0, 1);
+    QCOMPARE(right.h, start.h);
+    QVERIFY(right.C <= tinctor::maxChromaInGamut(right.L, right.h));
+    const tinctor::OkLch up = map.moved(start, 0.3, 0);
+    QVERIFY(up.L > start.L && up.C <= tinctor::maxChromaInGamut(up.L, up.h) && up.C < start.C);
+    QCOMPARE(map.moved(start, 2, 0).L, 1.0);
+    QCOMPARE(map.moved(start, 2, 0).C, 0.0);
+    QCOMPARE(map.moved(start, 0, -5).C, 0.0);
+    QCOMPARE(map.moved(start, -0.01, 0.01).L, start.L - 0.01);
 }
 
 QTEST_APPLESS_MAIN(TestReadableMap)

@@ -23,9 +23,7 @@ void TestReadableRandom::agreesWithTheWalkOverEveryPoint()
     std::mt19937 random(20201);
     int compared = 0;
     while (compared < 250) {
-        const PageColors page = {Color::fromPacked(random() & 0xFFFFFF),
-                                 Color::fromPacked(random() & 0xFFFFFF),
-                                 Color::fromPacked(random() & 0xFFFFFF)};
+        const Page page = {web(random() & 0xFFFFFF), web(random() & 0xFFFFFF), web(random() & 0xFFFFFF)};
         const int slot = 1 + static_cast<int>(random() % 3);
         const ReadableTarget target = random() % 2 ? ReadableTarget::AAA : ReadableTarget::AA;
         const ReadableSuggestion suggestion = readableSuggestion(page, slot, target);

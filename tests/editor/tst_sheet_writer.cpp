@@ -10,7 +10,7 @@
 #include "editor/color_code.h"
 #include "editor/sheet_reader.h"
 #include "editor/sheet_writer.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 

@@ -7,10 +7,12 @@
 #include "fake_slot_window.h"
 #include "tests/support/fake_window_snapshot.h"
 #include "tests/support/slot_invariant.h"
+#include "tests/support/web_color.h"
 
 #include <QTest>
 
 using namespace tinctor;
+using tinctor::check::webNumber;
 
 namespace {
 
@@ -70,12 +72,12 @@ void TestSlotEditor::startUpDerivesEverySlot_data()
     const QStringList full{QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255")};
     const QStringList none{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     const QStringList redOnly{QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("0")};
-    QTest::newRow("back is white") << 1 << QStringLiteral("FFFFFF") << full << 0x0000FFu << 0x00FF00u
-                                   << 0xFF0000u << kWhite.packed();
+    QTest::newRow("back is white") << 1 << QStringLiteral("FFFFFF") << full << 0xFF0000u << 0x00FF00u
+                                   << 0x0000FFu << webNumber(kWhite);
     QTest::newRow("text is black") << 2 << QStringLiteral("000000") << none << 0u << 0u << 0u
-                                   << kBlack.packed();
-    QTest::newRow("link is red") << 3 << QStringLiteral("FF0000") << redOnly << 0x0000FFu << 0u << 0u
-                                 << kRed.packed();
+                                   << webNumber(kBlack);
+    QTest::newRow("link is red") << 3 << QStringLiteral("FF0000") << redOnly << 0xFF0000u << 0u << 0u
+                                 << webNumber(kRed);
 }
 
 void TestSlotEditor::startUpDerivesEverySlot()
@@ -93,10 +95,10 @@ void TestSlotEditor::startUpDerivesEverySlot()
     for (int k = 0; k < 3; ++k)
         QCOMPARE(QString::fromStdString(s.window.shown.valueTexts[slot][k]), values[k]);
     const auto& swatches = s.window.shown.componentSwatches[slot];
-    QCOMPARE(swatches[0].packed(), swatchR);
-    QCOMPARE(swatches[1].packed(), swatchG);
-    QCOMPARE(swatches[2].packed(), swatchB);
-    QCOMPARE(s.window.shown.slotSwatches[slot].packed(), slotSwatch);
+    QCOMPARE(webNumber(swatches[0]), swatchR);
+    QCOMPARE(webNumber(swatches[1]), swatchG);
+    QCOMPARE(webNumber(swatches[2]), swatchB);
+    QCOMPARE(webNumber(s.window.shown.slotSwatches[slot]), slotSwatch);
     QCOMPARE(s.window.shown.codeStates[slot], CodeState::Valid);
     QVERIFY(s.editor.syncCode());
 }
@@ -118,7 +120,7 @@ void TestSlotEditor::sliderMoveUpdatesSlot_data()
     QTest::addColumn<uint>("swatch");
     QTest::newRow("back green to 5") << 1 << Component::G << 5 << QStringLiteral("FF05FF") << 0x000500u;
     QTest::newRow("back red to 0") << 1 << Component::R << 0 << QStringLiteral("00FFFF") << 0u;
-    QTest::newRow("text blue to 171") << 2 << Component::B << 171 << QStringLiteral("0000AB") << 0xAB0000u;
+    QTest::newRow("text blue to 171") << 2 << Component::B << 171 << QStringLiteral("0000AB") << 0x0000ABu;
     QTest::newRow("link green to 128") << 3 << Component::G << 128 << QStringLiteral("FF8000") << 0x008000u;
 }
 
@@ -139,7 +141,7 @@ void TestSlotEditor::sliderMoveUpdatesSlot()
     QCOMPARE(::code(s, slot), code);
     QCOMPARE(s.window.shown.sliders[slot][k], value);
     QCOMPARE(s.window.shown.valueTexts[slot][k], std::to_string(value));
-    QCOMPARE(s.window.shown.componentSwatches[slot][k].packed(), swatch);
+    QCOMPARE(webNumber(s.window.shown.componentSwatches[slot][k]), swatch);
     QCOMPARE(QString::fromStdString(colorCode(s.window.shown.slotSwatches[slot])), code);
     // One write, whose nested pass leaves the code box alone.
     QCOMPARE(s.window.codeWrites[slot] - writesBefore, 1);

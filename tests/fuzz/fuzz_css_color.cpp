@@ -5,6 +5,7 @@
 // a colour it accepts is the same colour when written as a code and read
 // again, when written in upper case, and when set in space and a ';'.
 
+#include "editor/color_code.h"
 #include "editor/css_color.h"
 
 #include <algorithm>

@@ -15,4 +15,10 @@ constexpr Color web(std::uint32_t code)
             static_cast<std::uint8_t>(code)};
 }
 
+// The colour's number as the web writes it: 0xFF8000 for orange.
+constexpr std::uint32_t webNumber(Color color)
+{
+    return (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+}
+
 } // namespace tinctor::check

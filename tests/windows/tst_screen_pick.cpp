@@ -19,8 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <limits>
-
 namespace {
 
 // Every pixel of the fixed screen image has a colour of its own.
@@ -68,8 +66,6 @@ private Q_SLOTS:
     void cancelPicksNothing();
     void magnifierShowsPixel_data();
     void magnifierShowsPixel();
-    void portalChannels_data();
-    void portalChannels();
     void commandSetsSlotGivenFor();
     void commandCancelledSaysSo();
     void noPortalSaysSo();
@@ -197,7 +193,7 @@ void TestScreenPick::magnifierShowsPixel()
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QTest::mouseMove(&picker, pointer);
     const QColor under = colorOf(pointer);
-    QCOMPARE(picker.codeUnderPointer(), under.name().toUpper());
+    QCOMPARE(picker.codeUnderPointer(), under.name());
 
     const QImage shown = picker.grab().toImage();
     bool block = false;
@@ -209,27 +205,6 @@ void TestScreenPick::magnifierShowsPixel()
         }
     }
     QVERIFY2(block, qPrintable(QStringLiteral("no magnified %1").arg(under.name())));
-}
-
-void TestScreenPick::portalChannels_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("byte");
-    QTest::newRow("full") << 1.0 << 255;
-    QTest::newRow("half rounds up") << 0.5 << 128;
-    QTest::newRow("none") << 0.0 << 0;
-    QTest::newRow("a fifth") << 0.2 << 51;
-    QTest::newRow("just below a half step") << 253.49 / 255 << 253;
-    QTest::newRow("above one clamps") << 1.25 << 255;
-    QTest::newRow("below zero clamps") << -0.1 << 0;
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
-}
-
-void TestScreenPick::portalChannels()
-{
-    QFETCH(double, value);
-    QFETCH(int, byte);
-    QCOMPARE(platform::PortalColorPicker::channelByte(value), byte);
 }
 
 // The pixel picked is one of a window of a colour no slot has, which
