@@ -32,7 +32,7 @@ if [ "${1:-}" = --trace ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
-build=${1:-$source_dir/build-bench}
+build=$(realpath -m "${1:-$source_dir/build-bench}")
 runs=${RUNS:-7}
 idle=${IDLE_SECONDS:-10}
 
@@ -107,20 +107,26 @@ trace_startup() {
     for name in tinctor empty; do
         local which=()
         [ "$name" = empty ] && which=(--empty)
-        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$name" \
-            "$tracer" "${which[@]}" >/dev/null 2>&1
-        callgrind_annotate --inclusive=yes --tree=calling --threshold=100 "$work/callgrind.$name" \
-            >"$work/calls.$name" 2>/dev/null
+        # Away from the sources: below its working folder, callgrind_annotate
+        # names files by relative paths, and splits functions in two.
+        (
+            cd "$work"
+            valgrind --tool=callgrind --callgrind-out-file="callgrind.$name" "$tracer" "${which[@]}" \
+                >/dev/null 2>&1
+            callgrind_annotate --inclusive=yes --tree=calling --threshold=100 "callgrind.$name" \
+                >"calls.$name" 2>/dev/null
+        )
     done
-    # calls NAME FUNCTION: the callees of FUNCTION that run half a million
-    # instructions or more, with their callees'.
+    # calls NAME FUNCTION: FUNCTION's instructions with its callees', then
+    # those of each callee that runs half a million or more.
     calls() {
-        awk -v f="$2" '$0 ~ ("[*]  .*" f) { on = 1; next } on && /^$/ { exit }
+        awk -v f="$2" '$0 ~ ("[*]  .*" f) { on = 1; n = $1; gsub(",", "", n); printf "%12.2f  in all\n", n / 1e6; next }
+            on && /^$/ { exit }
             on { n = $1; gsub(",", "", n); if (n + 0 >= 5e5) { s = $0; sub(/^ *[0-9,]+ *\([ 0-9.%]+\) *> *[^:]*:/, "", s);
                  sub(/\(.*$/, "", s); printf "%12.2f  %s\n", n / 1e6, s } }' "$work/calls.$1" | sort -rn
     }
     for name in tinctor empty; do
-        printf '%s: %s in all, of which in main():\n' "$name" \
+        printf '%s: %s in all; main():\n' "$name" \
             "$(awk '/PROGRAM TOTALS/ { n = $1; gsub(",", "", n); printf "%.2f", n / 1e6 }' "$work/calls.$name")"
         calls "$name" 'startup_trace.cpp:main'
     done
