@@ -18,21 +18,6 @@ bool isLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
-std::optional<Kind> closerOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Function:
-    case Kind::OpenParen:
-        return Kind::CloseParen;
-    case Kind::OpenSquare:
-        return Kind::CloseSquare;
-    case Kind::OpenCurly:
-        return Kind::CloseCurly;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
