@@ -8,6 +8,7 @@
 #                   again with sanitizers (build-asan/) and a short fuzzing
 #                   run (build-fuzz/). Fails when a test fails or is skipped.
 # The builds are the configure, build and test presets of CMakePresets.json.
+# Where ccache is installed the builds go through it; nothing needs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,19 +42,23 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build PRESET [CMAKE_ARGS...]: configures and builds with that preset.
+# Objects compiled with a precompiled header are cached only with these.
+command -v ccache >/dev/null && export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+
+# build PRESET [CMAKE_ARGS...]: configures and builds with that preset, with
+# ccache where it is installed (an empty launcher drops one set before).
 build() {
-    cmake --preset "$@" && cmake --build --preset "$1" --parallel "$(nproc)"
+    cmake --preset "$@" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" &&
+        cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
-# suite PRESET [CMAKE_ARGS...]: builds and runs that preset's tests. Every
-# tool the tests need has been installed, so a skipped test is a failure
-# here; CTest's JUnit report counts them.
-suite() {
+# run_tests PRESET: runs that preset's tests, as many at a time as there are
+# cores. Every tool the tests need has been installed, so a skipped test is
+# a failure here; CTest's JUnit report counts them.
+run_tests() {
     local report status=0 skipped
-    build "$@" || return 1
     report=$(mktemp)
-    ctest --preset "$1" --output-junit "$report" || status=1
+    ctest --preset "$1" --parallel "$(nproc)" --output-junit "$report" || status=1
     skipped=$(sed -n 's/.*<testcase name="\([^"]*\)".* status="notrun".*/\1/p' "$report")
     rm -f "$report"
     [ -z "$skipped" ] || { echo "Skipped in $1, which must not happen here:" $skipped >&2; status=1; }
@@ -68,13 +73,38 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" "${node_packages[@]}"
+    # The sanitized and the fuzzing builds are made meanwhile, at the lowest
+    # priority, in a process group of their own (so that they end with this
+    # script): they take the processors the normal build and its tests leave
+    # idle, as the end-to-end tests do while they wait for windows and pixels.
+    # Their output comes after the normal tests' own.
+    later=$(mktemp -d)
+    set -m
+    (
+        renice -n 19 -p $BASHPID >/dev/null
+        for preset in asan fuzz; do
+            build $preset >"$later/$preset.log" 2>&1 && touch "$later/$preset.built"
+        done
+    ) &
+    later_pid=$!
+    set +m
+    trap 'kill -- -$later_pid 2>/dev/null || true; rm -rf "$later"' EXIT
+
     # The benchmarks are built, so that they keep compiling, but never run.
     # The three runs go on when one fails; the sanitized one leaves out the
     # package, which only the normal build makes.
     status=0
-    suite default -DTINCTOR_BUILD_BENCH=ON || status=1
-    suite asan || status=1
-    suite fuzz || status=1
+    { build default -DTINCTOR_BUILD_BENCH=ON && run_tests default; } || status=1
+    wait $later_pid || true
+    for preset in asan fuzz; do
+        cat "$later/$preset.log"
+        if [ -e "$later/$preset.built" ]; then
+            run_tests $preset || status=1
+        else
+            echo "The $preset build failed." >&2
+            status=1
+        fi
+    done
     exit $status
     ;;
 *)

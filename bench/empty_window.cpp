@@ -1,26 +1,15 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
-// The yardstick of bench/startup.sh: the smallest Qt Widgets program with
-// the controls Tinctor is made of, a line edit and a slider, in one window.
-// What it costs to start, to hold in memory and to sit idle is what Qt
-// itself costs on this machine; Tinctor's figures are read as ratios to it.
+// The empty window of bench/empty_window.h, shown until it is closed.
+
+#include "empty_window.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QSlider>
-#include <QVBoxLayout>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Empty"));
-    auto* layout = new QVBoxLayout(&window);
-    // First in the focus chain, as Tinctor's first code box is: both
-    // windows then blink a text cursor while they sit idle.
-    layout->addWidget(new QLineEdit(&window));
-    layout->addWidget(new QSlider(Qt::Vertical, &window));
+    buildEmptyWindow(window);
     window.show();
     return QApplication::exec();
 }

@@ -14,14 +14,26 @@
 # and prints the medians and the ratios Tinctor / empty. A benchmark, not a
 # test: it passes no judgement, it only reports.
 #
-#   bench/startup.sh [BUILD_DIR]    default: build-bench beside this folder
-#   RUNS=5 IDLE_SECONDS=10          runs per program; length of the idle window
+# With --trace it first shows where Tinctor's start-up time goes: the
+# medians of bench_startup_trace's marks (application made, fonts, main
+# window made, shown, first exposed, first painted, in ms since main()),
+# and, when perf is installed, the share of the program's CPU until it
+# idles that each of its own parts and Qt's big steps take, inclusive of
+# what they call (perf record -g over a few starts).
+#
+#   bench/startup.sh [--trace] [BUILD_DIR]  default: build-bench beside this folder
+#   RUNS=7 IDLE_SECONDS=10                  runs per program; length of the idle window
 set -euo pipefail
 
+trace=""
+if [ "${1:-}" = --trace ]; then
+    trace=yes
+    shift
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 build=${1:-$source_dir/build-bench}
-runs=${RUNS:-5}
+runs=${RUNS:-7}
 idle=${IDLE_SECONDS:-10}
 
 # Reuses a build when there is one, and builds only what is missing.
@@ -30,7 +42,9 @@ if ! grep -qs '^TINCTOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     [ -f "$build/CMakeCache.txt" ] || build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     cmake -S "$source_dir" -B "$build" "${build_type[@]}" -DTINCTOR_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tinctor bench_empty_window bench_map_probe \
+    ${trace:+bench_startup_trace} >/dev/null
+tracer=$build/bench/bench_startup_trace
 
 tinctor=$build/app/tinctor
 empty=$build/bench/bench_empty_window
@@ -59,12 +73,70 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+median() { # FILE KEY: the median of KEY=value over the file's lines
+    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# --trace: the first show in stages, side by side with the empty window's,
+# then the instructions each start-up runs, counted by callgrind, which no
+# other load on the machine changes.
+trace_startup() {
+    local stage last_t=0 last_e=0 t e name
+    for ((run = 0; run <= runs; run++)); do
+        # The first run reads fonts and libraries from disk: not recorded.
+        "$tracer" >>"$work/trace-tinctor.$((run > 0))"
+        "$tracer" --empty >>"$work/trace-empty.$((run > 0))"
+    done
+    echo "first show in stages, medians of $runs runs: ms since main() when each ended, and its own ms"
+    printf '%-12s %9s %9s %9s %9s\n' stage Tinctor own empty own
+    for stage in application window show exposed painted; do
+        t=$(median "$work/trace-tinctor.1" "$stage")
+        e=$(median "$work/trace-empty.1" "$stage")
+        awk -v s="$stage" -v t="$t" -v e="$e" -v lt="$last_t" -v le="$last_e" \
+            'BEGIN { printf "%-12s %9.1f %9.1f %9.1f %9.1f\n", s, t, t - lt, e, e - le }'
+        last_t=$t
+        last_e=$e
+    done
+    command -v valgrind >/dev/null || {
+        echo "(valgrind is not installed, Debian valgrind: no instruction counts)"
+        return
+    }
+    echo
+    echo "instructions until the first paint ended (callgrind), in millions"
+    for name in tinctor empty; do
+        local which=()
+        [ "$name" = empty ] && which=(--empty)
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$name" \
+            "$tracer" "${which[@]}" >/dev/null 2>&1
+        callgrind_annotate --inclusive=yes --tree=calling --threshold=100 "$work/callgrind.$name" \
+            >"$work/calls.$name" 2>/dev/null
+    done
+    # calls NAME FUNCTION: the callees of FUNCTION that run half a million
+    # instructions or more, with their callees'.
+    calls() {
+        awk -v f="$2" '$0 ~ ("[*]  .*" f) { on = 1; next } on && /^$/ { exit }
+            on { n = $1; gsub(",", "", n); if (n + 0 >= 5e5) { s = $0; sub(/^ *[0-9,]+ *\([ 0-9.%]+\) *> *[^:]*:/, "", s);
+                 sub(/\(.*$/, "", s); printf "%12.2f  %s\n", n / 1e6, s } }' "$work/calls.$1" | sort -rn
+    }
+    for name in tinctor empty; do
+        printf '%s: %s in all, of which in main():\n' "$name" \
+            "$(awk '/PROGRAM TOTALS/ { n = $1; gsub(",", "", n); printf "%.2f", n / 1e6 }' "$work/calls.$name")"
+        calls "$name" 'startup_trace.cpp:main'
+    done
+    echo "Tinctor's main window made:"
+    calls tinctor 'Form1::Form1[(]QWidget'
+    echo
+}
+
 measure() { # NAME PROGRAM: one run, its line appended to $work/NAME
     local line
     line=$("$probe" --rss-after 1000 --idle "$idle" -- "$2")
     printf '%-8s %s\n' "$1" "$line"
     echo "$line" >>"$work/$1"
 }
+
+[ -n "$trace" ] && trace_startup
 
 # One run of each first, unrecorded: the first start reads fonts and
 # libraries from disk, which no later start does.
@@ -82,11 +154,6 @@ for ((run = 1; run <= runs; run++)); do
     fi
 done
 
-median() { # FILE KEY: the median of KEY=value over the file's lines
-    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 report() { # LABEL KEY SCALE TARGET [ratio]
     local t e
     t=$(median "$work/tinctor" "$2")
@@ -100,7 +167,7 @@ report() { # LABEL KEY SCALE TARGET [ratio]
 echo
 echo "medians of $runs runs, idle window ${idle} s"
 printf '%-26s %10s %10s %7s   %s\n' "" "Tinctor" "empty" "ratio" "target"
-report "window mapped (ms)" map_ms 1 "ratio <= 1.20" ratio
+report "window mapped (ms)" map_ms 1 "ratio <= 1.15" ratio
 report "  CPU until mapped (ms)" map_cpu_ms 1 "" ratio
 report "resident memory (MiB)" rss_kb 1024 "ratio <= 1.15" ratio
 report "idle CPU (% of a core)" cpu_pct 1 "Tinctor <= 0.15"

@@ -12,7 +12,7 @@ namespace tinctor {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kSheetOptions = {"--scope", "--dark-when", "--format"};
+constexpr std::array<std::string_view, 4> kSheetOptions = {"--scope", "--dark-when", "--format", "--fix"};
 
 constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {
     {{"text", SheetFormat::Text},
@@ -68,6 +68,8 @@ std::variant<SheetArguments, std::string> readSheetArguments(const std::vector<s
                 return value ? "--format '" + *value + "': expected text, json, sarif, github or junit"
                              : std::string("--format needs a value: text, json, sarif, github or junit");
             read.format = format->second;
+        } else if (argument == "--fix") {
+            read.fix = true;
         } else if (argument == "--json" || isOption(argument, "--suggest")) {
             return "'" + argument + "' belongs to the three-color form; with style sheets use --format json";
         } else if (isSheetArgument(argument)) {
@@ -84,6 +86,10 @@ std::variant<SheetArguments, std::string> readSheetArguments(const std::vector<s
         return std::string("no style sheet given: name FILE.css, or - for standard input");
     if (std::ranges::count(read.files, "-") > 1)
         return std::string("standard input can be read only once");
+    if (read.fix && std::ranges::count(read.files, "-") > 0)
+        return std::string("--fix writes into the files: standard input cannot be fixed");
+    if (read.fix && read.format != SheetFormat::Text)
+        return std::string("--fix reports in the text format only");
     return read;
 }
 

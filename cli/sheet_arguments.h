@@ -22,6 +22,8 @@ struct SheetArguments {
     SheetOptions options;
     SheetFormat format = SheetFormat::Text;
     std::vector<std::string> files; // "-" is standard input
+    // Write each failing foreground's nearest readable colour into the file.
+    bool fix = false;
 };
 
 // An argument that names a style sheet: it ends in ".css" or is "-".

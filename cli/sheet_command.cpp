@@ -4,6 +4,7 @@
 #include "cli/sheet_arguments.h"
 #include "cli/sheet_check.h"
 #include "cli/sheet_files.h"
+#include "cli/sheet_fix.h"
 #include "cli/sheet_formats.h"
 #include "editor/sheet_reader.h"
 
@@ -62,6 +63,8 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments)
     const SheetArguments& sheetArguments = std::get<SheetArguments>(read);
     if (const std::optional<std::string> problem = sheetOptionsProblem(sheetArguments.options))
         return refuse(*problem);
+    if (sheetArguments.fix)
+        return runSheetFix(sheetArguments);
 
     SheetCheck check;
     check.target = sheetArguments.target;

@@ -18,4 +18,10 @@ struct SheetFileRead {
 // The file's bytes, "-" meaning standard input.
 SheetFileRead readSheetFile(const std::string& path);
 
+// Replaces the file's bytes all at once: they go to a new file in the same
+// folder, with the old file's permission bits, which is then renamed over
+// it (over a symbolic link's target, not the link). Nothing, or why not;
+// the old file is untouched then.
+std::optional<std::string> replaceSheetFile(const std::string& path, const std::string& bytes);
+
 } // namespace tinctor

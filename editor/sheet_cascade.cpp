@@ -181,6 +181,19 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
         m_sheet.hasKeyframes = true;
     } else if (name == "import") {
         m_sheet.imports.push_back(rule.begin);
+        // "layer(name)" gives the layer its place in the order, though the
+        // sheet that would fill it is not read.
+        for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
+            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "layer") {
+                TokenSpan name{at + 1, closingToken(m_tokens, at, rule.prelude.end)};
+                while (name.begin < name.end && m_tokens[name.begin].kind == Kind::Whitespace)
+                    ++name.begin;
+                while (name.end > name.begin && m_tokens[name.end - 1].kind == Kind::Whitespace)
+                    --name.end;
+                layerNamed(context.layer, name, context);
+                break;
+            }
+        }
     } else if (name == "property") {
         for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
             if (m_tokens[at].kind == Kind::Ident)

@@ -87,6 +87,20 @@ private:
     const SheetPlaces& m_places;
 };
 
+// The alpha of a legacy colour (a code, a name, rgb(), hsl(), hwb()) as the
+// browser keeps and gives it: in 8 bits, written with two decimals where
+// they give the same byte back and three where not (CSS Color 4,
+// "serializing alpha values"). Pages blended from what the browser reports
+// then come out the same.
+double legacyAlpha(double alpha)
+{
+    const double byte = std::round(std::clamp(alpha, 0.0, 1.0) * 255);
+    const double twoDecimals = std::round(byte / 255 * 100) / 100;
+    if (std::round(twoDecimals * 255) == byte)
+        return twoDecimals;
+    return std::round(byte / 255 * 1000) / 1000;
+}
+
 Rgba rgbaOf(Color color, double alpha = 1)
 {
     return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
@@ -112,7 +126,7 @@ ColorValue ColorReader::single(std::size_t piece) const
         if (!parse.color)
             return value;
         value.kind = ColorValue::Kind::Color;
-        value.rgba = rgbaOf(*parse.color, alpha);
+        value.rgba = rgbaOf(*parse.color, legacyAlpha(alpha));
         return value;
     }
     if (only.kind != Kind::Ident)
@@ -401,7 +415,9 @@ ColorValue ColorReader::function(PieceSpan span, std::size_t close, const std::s
     if (!parse.color)
         return notEvaluated(span.first, name + "() (" + parse.message + ")");
     value.kind = ColorValue::Kind::Color;
-    value.rgba = rgbaOf(*parse.color, alpha);
+    const bool legacy =
+        std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end();
+    value.rgba = rgbaOf(*parse.color, legacy ? legacyAlpha(alpha) : alpha);
     return value;
 }
 

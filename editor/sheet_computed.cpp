@@ -516,7 +516,7 @@ ComputedColor StyleComputer::background(int element)
     if (image.candidate) {
         const SheetDeclaration& declaration = *image.candidate->declaration;
         const std::string keyword = wideKeyword(m_tokens, declaration);
-        if (keyword == "inherit" && declaration.name != "background")
+        if (keyword == "inherit")
             return unresolvedBecause("background-image: inherit at " +
                                      m_places.written(m_tokens[declaration.nameToken].begin) +
                                      " is not evaluated");

@@ -154,6 +154,10 @@ void Form1::createPreview(QWidget* client)
     auto* frame = new QGroupBox(client);
     frame->setObjectName(QStringLiteral("Frame1"));
     platform::placeTwips(frame, 50, 1800, 2285, 2055);
+    // The samples' font, given before they are made: a sample made in the
+    // window's font would lay its text out in that font first, and the
+    // font system would look up Cyrillic fallbacks for a font never shown.
+    frame->setFont(sampleFont());
 
     txt_LinkTest = new QLineEdit(QString::fromUtf8(tinctor::identity::kHomePage), frame);
     txt_LinkTest->setObjectName(QStringLiteral("txt_LinkTest"));
@@ -161,7 +165,6 @@ void Form1::createPreview(QWidget* client)
     // Opaque, so that a colour change repaints the sample and not the frame
     // beneath it too.
     txt_LinkTest->setAutoFillBackground(true);
-    txt_LinkTest->setFont(sampleFont());
     txt_LinkTest->setCursorPosition(0);
     platform::placeTwips(txt_LinkTest, 50, 120, 2175, 255);
 
@@ -169,7 +172,6 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest->setObjectName(QStringLiteral("txt_TextTest"));
     txt_TextTest->setFrameShape(QFrame::NoFrame);
     txt_TextTest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txt_TextTest->setFont(sampleFont());
     // Tab moves on to the next control, as everywhere else in the window.
     txt_TextTest->setTabChangesFocus(true);
     txt_TextTest->document()->setDocumentMargin(1);

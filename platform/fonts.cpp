@@ -2,13 +2,19 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
 
 QFont makeFont(const QString& family, double points, bool bold)
 {
-    QFont font(family);
+    // A family the machine lacks is named by its stand-in at once: asked
+    // for by its own name, it would cost the font system a search for
+    // fallbacks under that name as well as under the stand-in's, for every
+    // script the window writes in.
+    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QFont font(installed ? family : QFont::substitute(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -22,7 +22,7 @@ type_code() {
 uniform_color() {
     local count
     count=$(convert "$1" -crop "$2" +repage -format %k info:)
-    [ "$count" = 1 ] || { cp "$1" /tmp/e2e-fail.png; fail "$2 of the page holds $count colours"; }
+    [ "$count" = 1 ] || { cp "$1" "$failure_shot"; fail "$2 of the page holds $count colours (screenshot: $failure_shot)"; }
     convert "$1" -crop "$2" +repage -format "%[fx:int(255*p{0,0}.r)],%[fx:int(255*p{0,0}.g)],%[fx:int(255*p{0,0}.b)]" info:
 }
 

@@ -6,8 +6,9 @@ from the command line, in order, and gives it after DELAY seconds:
   R,G,B   success with that colour (three numbers from 0 to 1)
   cancel  the user cancelled
   fail    any other end
-It writes one line to LOG for each call and each answer, and "ready" once
-it owns the portal's name.
+It writes one line to LOG for each call, each answer and each request the
+caller closes ("closed"), and "ready" once it owns the portal's name. A
+closed request gives no answer, as with the real portal.
 
 usage: fake_portal.py LOG DELAY ANSWER...
 """
@@ -29,6 +30,8 @@ def log(line):
 
 
 class Request(dbus.service.Object):
+    pending = None  # the GLib source of the answer still to come
+
     @dbus.service.signal(REQUEST, signature="ua{sv}")
     def Response(self, response, results):
         pass
@@ -36,6 +39,10 @@ class Request(dbus.service.Object):
     @dbus.service.method(REQUEST, in_signature="", out_signature="")
     def Close(self):
         log("closed")
+        if self.pending is not None:
+            GLib.source_remove(self.pending)
+            self.pending = None
+            self.remove_from_connection()
 
 
 class Screenshot(dbus.service.Object):
@@ -63,10 +70,11 @@ class Screenshot(dbus.service.Object):
                 rgb = dbus.Struct([dbus.Double(float(v)) for v in answer.split(",")], signature="ddd")
                 request.Response(dbus.UInt32(0), dbus.Dictionary({"color": rgb}, signature="sv"))
             log("answered " + answer)
+            request.pending = None
             request.remove_from_connection()
             return False
 
-        GLib.timeout_add(int(self.delay * 1000), respond)
+        request.pending = GLib.timeout_add(int(self.delay * 1000), respond)
         return dbus.ObjectPath(path)
 
 

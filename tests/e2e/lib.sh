@@ -78,13 +78,21 @@ client_origin() {
     client_y=$((Y + HEIGHT - 22 - 259))
 }
 
-# click_at X Y: a left click at a point of the client area. The pointer
-# rests there a moment first, as a hand's would: Qt drops a press that
-# comes with no motion before it right after a menu has closed.
+# point_to X Y: puts the pointer at a point of the screen. `mousemove
+# --sync` waits until the pointer has moved, and one that is already at
+# that point never moves: xdotool then waits some 16 seconds before it
+# gives up. So it is only asked to move a pointer that is elsewhere.
+point_to() {
+    local at
+    at=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
+    [ "$at" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
+# click_at X Y: a left click at a point of the client area.
 click_at() {
     client_origin
-    xdotool mousemove --sync $((client_x + $1 - 2)) $((client_y + $2)) sleep 0.1 \
-        mousemove --sync $((client_x + $1)) $((client_y + $2)) sleep 0.1 click 1
+    point_to $((client_x + $1)) $((client_y + $2))
+    xdotool click 1
 }
 
 # Waits up to 10 s for the program to end, which must be with status 0.
@@ -100,40 +108,71 @@ visible_windows() {
     xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort
 }
 
+# shown_menus: the program's menu windows that show now (those not in
+# $before) in $menus, and in $title the caption of the one that shows, if
+# just one does (each menu's window carries its caption).
+shown_menus() {
+    menus=$(comm -13 <(echo "$before") <(visible_windows))
+    title=""
+    [ -z "$menus" ] || [ "$(wc -l <<<"$menus")" -gt 1 ] || title=$(xdotool getwindowname "$menus" 2>/dev/null || true)
+}
+
+# windows_become TEST SECONDS FAILURE: waits until the number of the
+# program's visible windows passes TEST ("-eq 1"), or fails.
+windows_become() {
+    local deadline=$((SECONDS + $2))
+    # shellcheck disable=SC2086
+    until [ "$(visible_windows | wc -l)" $1 ]; do
+        [ $SECONDS -ge $deadline ] && fail "$3"
+        sleep 0.1
+    done
+}
+
+# A message at a code box is a balloon: one more visible window of the
+# program's, which goes again after a few seconds.
+expect_no_message() { windows_become "-eq 1" 10 "a message stays"; }
+expect_message() { windows_become "-gt 1" 5 "no message after $1"; } # WHAT it follows
+
 # choose_menu_item TITLE DOWNS: opens the menu bar's first menu with a
 # click at its left end, walks right with the keyboard until the open menu
-# is the one captioned TITLE (each menu's window carries its caption), picks
-# its DOWNS-th item, and waits for the menu to go. Without a window
-# manager the first click after a menu has closed can be lost, so it clicks
-# again while no menu shows.
+# is the one captioned TITLE, picks its DOWNS-th item, and waits for the
+# menu to go. A menu opened by the keyboard starts on its first item, one
+# opened by a click on none: so the walk takes at least one step. Each step
+# waits for the menus shown to change, which says the program has taken the
+# key before it (one sent sooner could overshoot); a step onto a submenu
+# opens it, and the next one leaves for the next menu of the bar.
 choose_menu_item() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    local before menu="" tries=0
+    local before menus="" title="" previous steps=0 tries=0
     before=$(visible_windows)
-    until [ -n "$menu" ]; do
-        [ $tries -ge 20 ] && fail "the menu bar did not open"
-        [ $((tries % 5)) -eq 0 ] && xdotool mousemove --sync $((X + 8)) $((Y + 10)) click 1
+    point_to $((X + 8)) $((Y + 10))
+    xdotool click 1
+    until [ -n "$title" ]; do
+        [ $tries -ge 100 ] && fail "the menu bar did not open"
         tries=$((tries + 1))
-        sleep 0.2
-        menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+        sleep 0.05
+        shown_menus
     done
-    # A menu opened by the keyboard starts on its first item, one opened by
-    # a click on none: one step right and back opens this one by keyboard.
-    xdotool key Right sleep 0.2 key Left
-    tries=0
-    until [ "$(xdotool getwindowname "$menu" 2>/dev/null)" = "$1" ]; do
-        [ $tries -ge 30 ] && fail "no menu $1 in the menu bar"
-        [ $((tries % 3)) -eq 0 ] && xdotool key Right
-        tries=$((tries + 1))
-        sleep 0.1
-        menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    until [ $steps -gt 0 ] && [ "$title" = "$1" ]; do
+        [ $steps -ge 12 ] && fail "no menu $1 in the menu bar"
+        steps=$((steps + 1))
+        previous=$menus
+        xdotool key Right
+        tries=0
+        until [ -n "$menus" ] && [ "$menus" != "$previous" ]; do
+            [ $tries -ge 100 ] && fail "the menu bar stayed on $title"
+            tries=$((tries + 1))
+            sleep 0.05
+            shown_menus
+        done
     done
     for ((row = 1; row < $2; ++row)); do xdotool key Down; done
     xdotool key Return
-    while visible_windows | grep -qx "$menu"; do
-        [ $tries -ge 60 ] && fail "the menu $1 did not close"
+    tries=0
+    while visible_windows | grep -qx "$menus"; do
+        [ $tries -ge 100 ] && fail "the menu $1 did not close"
         tries=$((tries + 1))
-        sleep 0.1
+        sleep 0.05
     done
 }
 

@@ -5,7 +5,10 @@
 # portal, which is a stand-in on a private session bus. Its first answer
 # (1.0, 0.5, 0.0) comes while another slot has been chosen meanwhile and
 # still goes to the slot the command was given for; a cancelled pick, a
-# failed one and a bus with no portal on it change nothing and say so.
+# failed one and a bus with no portal on it change nothing and say so; a
+# pick given while the last still waits withdraws the last one's request.
+# Each "unchanged" is checked once the program has shown that the pick
+# ended: by its message, or by the colour another slot took.
 source "$(dirname "$0")/lib.sh"
 
 bus_pid=""
@@ -16,7 +19,8 @@ start_xvfb
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || fail "no private session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
 bus_pid=$(sed -n 2p "$work/bus")
-/usr/bin/python3 "$(dirname "$0")/fake_portal.py" "$work/portal.log" 1.5 1.0,0.5,0.0 cancel fail 2>"$work/portal.err" &
+/usr/bin/python3 "$(dirname "$0")/fake_portal.py" "$work/portal.log" 1.5 1.0,0.5,0.0 cancel fail \
+    0.0,0.0,1.0 0.0,1.0,0.0 2>"$work/portal.err" &
 portal_pid=$!
 timeout 10 bash -c "until grep -q ready '$work/portal.log' 2>/dev/null; do sleep 0.1; done" ||
     fail "the stand-in portal did not start: $(cat "$work/portal.err")"
@@ -27,24 +31,12 @@ start_program QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland
 wait_for_answer() {
     timeout 10 bash -c "until grep -qx 'answered $1' '$work/portal.log'; do sleep 0.1; done" ||
         fail "the portal gave no answer '$1': $(cat "$work/portal.log")"
-    sleep 0.3
 }
 
-# A message at a code box is a tooltip: one more window of the program's.
-expect_no_message() {
-    local deadline=$((SECONDS + 10))
-    until [ "$(visible_windows | wc -l)" -eq 1 ]; do
-        [ $SECONDS -ge $deadline ] && fail "a message stays"
-        sleep 0.1
-    done
-}
-
-expect_message() {
-    local deadline=$((SECONDS + 5))
-    until [ "$(visible_windows | wc -l)" -gt 1 ]; do
-        [ $SECONDS -ge $deadline ] && fail "no message after $1"
-        sleep 0.1
-    done
+# wait_for_calls N: waits for the portal to have been asked N times in all.
+wait_for_calls() {
+    timeout 10 bash -c "until [ \$(grep -c '^call ' '$work/portal.log') -ge $1 ]; do sleep 0.1; done" ||
+        fail "the portal was not asked $1 times: $(cat "$work/portal.log")"
 }
 
 click_on "txtCode(2)"
@@ -62,9 +54,23 @@ expect_message "a cancelled pick"
 expect_color sp_bg "255,255,255" "background swatch after a cancelled pick"
 
 click_on "txtCode(2)"
+expect_no_message
 xdotool key ctrl+shift+p
 wait_for_answer fail
+expect_message "a failed pick"
 expect_color sp_Text "255,128,0" "text swatch after a failed pick"
+
+# Two picks for the link, the second before the first is answered: the
+# first request is closed, and the second's answer is the one taken.
+click_on "txtCode(3)"
+xdotool key ctrl+shift+p
+wait_for_calls 4
+grep -qx closed "$work/portal.log" && fail "a request was closed before any was withdrawn"
+xdotool key ctrl+shift+p
+timeout 10 bash -c "until grep -qx closed '$work/portal.log'; do sleep 0.1; done" ||
+    fail "a new pick left the waiting request open: $(cat "$work/portal.log")"
+wait_for_answer 0.0,1.0,0.0
+expect_color sp_Link "0,255,0" "link swatch after the second of two picks"
 
 kill "$portal_pid"
 wait "$portal_pid" 2>/dev/null || true

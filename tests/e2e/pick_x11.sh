@@ -3,7 +3,7 @@
 # Pick from Screen on X11, with real pointer and key input: a window of a
 # known colour, with a one-pixel line of another colour down its middle, is
 # picked into the slot the command was given for; an arrow key steps one
-# pixel and Return picks; Esc picks nothing.
+# pixel and Return picks; Esc picks nothing and says so.
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -42,7 +42,7 @@ expect_color sp_bg "208,31,122" "background swatch after one step right onto the
 
 click_on "txtCode(3)"
 pick_mode mousemove --sync 70 100 sleep 0.1 key Escape
-sleep 0.5
+expect_message "Esc" # the sign that the program has taken the cancel
 expect_color sp_Link "$link_before" "link swatch after Esc"
 expect_color sp_Text "60,141,47" "text swatch after Esc"
 echo "PASS: pick on X11"

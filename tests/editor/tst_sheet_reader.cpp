@@ -143,6 +143,10 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("a layer's own rules after its sublayers'")
         << QByteArray("@layer a { p { color: blue } @layer b { body p { color: red } } }")
         << QStringLiteral("FFFFFF 0000FF 0000EE");
+    QTest::newRow("@import names a layer first")
+        << QByteArray("@import url(theme.css) layer(theme); @layer base, theme; "
+                      "@layer theme { body p { color: red } } @layer base { p { color: green } }")
+        << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("revert-layer rolls back a layer")
         << QByteArray("@layer a, b; @layer a { p { color: green } } @layer b { p { color: revert-layer } }")
         << QStringLiteral("FFFFFF 008000 0000EE");
@@ -262,6 +266,9 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("translucent text over the background")
         << QByteArray("body { background: #000 } p { color: rgb(255 255 255 / 50%) }")
         << QStringLiteral("000000 808080 0000EE");
+    QTest::newRow("alpha kept in 8 bits as the browser gives it")
+        << QByteArray("p { background: #000; color: #8888 } a { color: hsl(0 0% 100% / 0.7777) }")
+        << QStringLiteral("000000 484848 C6C6C6");
     QTest::newRow("currentcolor background")
         << QByteArray("p { color: #123456; background-color: currentcolor }")
         << QStringLiteral("123456 123456 0000EE");

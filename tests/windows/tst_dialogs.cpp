@@ -7,6 +7,7 @@
 #include "platform/html_view.h"
 #include "recorded_links.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -35,8 +36,10 @@ class TestDialogs : public QObject {
 
 private Q_SLOTS:
     void aboutShowsTitleAndVersion();
-    void aboutClosesByKey_data();
-    void aboutClosesByKey();
+    void aboutLines_data();
+    void aboutLines();
+    void closesByKey_data();
+    void closesByKey();
     void aboutLinksOpenMailAndHomePage_data();
     void aboutLinksOpenMailAndHomePage();
     void helpShowsPageBesideProgram();
@@ -61,21 +64,58 @@ void TestDialogs::aboutShowsTitleAndVersion()
     QVERIFY(!about.windowIcon().isNull());
 }
 
-void TestDialogs::aboutClosesByKey_data()
+void TestDialogs::aboutLines_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("enter presses OK") << int(Qt::Key_Return);
-    QTest::newRow("escape cancels") << int(Qt::Key_Escape);
+    QTest::addColumn<QByteArray>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("production") << QByteArray("Label3") << QStringLiteral("Production: Ziruri Zezaz")
+                                << QString();
+    QTest::newRow("mail") << QByteArray("Label1(0)") << QStringLiteral("Malvoy: author@malvoy.example")
+                          << QStringLiteral("Создать сообщение");
+    QTest::newRow("home page") << QByteArray("Label1(1)") << QStringLiteral("https://www.malvoy.example")
+                               << QStringLiteral("Посетить страничку автора и заработать денег");
 }
 
-void TestDialogs::aboutClosesByKey()
+void TestDialogs::aboutLines()
 {
+    QFETCH(QByteArray, label);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    frmAbout about{QIcon()};
+    const auto* line = about.findChild<QLabel*>(QLatin1String(label));
+    QVERIFY(line);
+    QCOMPARE(line->text(), caption);
+    QCOMPARE(line->toolTip(), toolTip);
+    QCOMPARE(line->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void TestDialogs::closesByKey_data()
+{
+    QTest::addColumn<bool>("help"); // else About
+    QTest::addColumn<int>("key");
+    QTest::newRow("About: enter presses OK") << false << int(Qt::Key_Return);
+    QTest::newRow("About: escape cancels") << false << int(Qt::Key_Escape);
+    QTest::newRow("Help: escape closes") << true << int(Qt::Key_Escape);
+}
+
+// The key goes where the user's would: to the control with the focus (in
+// Help, the page).
+void TestDialogs::closesByKey()
+{
+    QFETCH(bool, help);
     QFETCH(int, key);
-    QPointer<frmAbout> about = new frmAbout(QIcon());
-    about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-    QTest::keyClick(about, Qt::Key(key));
-    QTRY_VERIFY(!about); // deleted on close
+    QPointer<QWidget> window;
+    if (help)
+        window = new Help(QIcon());
+    else
+        window = new frmAbout(QIcon());
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window.data();
+    QTest::keyClick(focus, Qt::Key(key));
+    QTRY_VERIFY(!window); // deleted on close
 }
 
 void TestDialogs::aboutLinksOpenMailAndHomePage_data()
@@ -110,6 +150,7 @@ void TestDialogs::helpShowsPageBesideProgram()
     auto* view = help.findChild<platform::HtmlView*>(QStringLiteral("Web"));
     QCOMPARE(view->size(), help.size());
     QCOMPARE(view->documentTitle(), QStringLiteral("Tinctor Help"));
+    QVERIFY(view->toPlainText().contains(QStringLiteral("Esc closes this window")));
 }
 
 void TestDialogs::viewExplainsPageItCannotShow_data()

@@ -317,7 +317,9 @@ void TestEditCommands::typedCodeIsOneStep()
     QCOMPARE(s.code(2), QStringLiteral("FF8000"));
 }
 
-// Ctrl+Z undoes the colour from any control but the samples.
+// Ctrl+Z undoes the colour from any control but the samples, and never
+// what was typed into the box that has the focus, not even once no colour
+// is left to undo.
 void TestEditCommands::undoKeysWorkWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
@@ -334,18 +336,26 @@ void TestEditCommands::undoKeysWorkWhereverTheFocusIs()
     QVERIFY(!s.action("mnuUndo")->isEnabled());
     s.w.applySlotColor(3, {1, 2, 3});
     QWidget* widget = s.focused(focus);
-    const QString before =
-        focus.startsWith(QLatin1String("txt")) ? static_cast<QLineEdit*>(widget)->text() : QString();
+    // An edit of the box's own, short of a colour, that its own undo
+    // would take back.
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    if (box) {
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(box->isUndoAvailable());
+    }
+    const QString typed = box ? box->text() : QString();
 
     undoKey(widget);
     QCOMPARE(s.code(3), QStringLiteral("FF0000"));
     redoKey(widget);
     QCOMPARE(s.code(3), QStringLiteral("010203"));
-    // Nothing left to undo: the box keeps its text all the same.
     undoKey(widget);
-    undoKey(widget);
-    if (!before.isEmpty())
-        QCOMPARE(static_cast<QLineEdit*>(widget)->text(), before);
+    undoKey(widget); // nothing left to undo
+    QCOMPARE(s.code(3), QStringLiteral("FF0000"));
+    QCOMPARE(s.code(1), focus == QLatin1String("txtCode(1)") ? typed : QStringLiteral("FFFFFF"));
+    if (box)
+        QCOMPARE(box->text(), typed);
 }
 
 // In the sample text the keys edit the sample; the menu still undoes colour.

@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void userSliderMovesUpdateTheSlot_data();
     void userSliderMovesUpdateTheSlot();
     void programSliderMoveRaisesNoScroll();
+    void tabsAndPanelsAreCaptioned_data();
+    void tabsAndPanelsAreCaptioned();
     void tabsSwitchPanels();
     void hiddenSlotStillTakesTypedCode();
     void commandsActOnFocusedCodeBoxElseShownPanel();
@@ -283,6 +286,45 @@ void TestMainWindow::programSliderMoveRaisesNoScroll()
     QCOMPARE(scrolls.count(), 1);
 }
 
+void TestMainWindow::tabsAndPanelsAreCaptioned_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("back") << 1 << QStringLiteral("Back") << QStringLiteral("Цвет фона")
+                          << QStringLiteral("BackColor :");
+    QTest::newRow("text") << 2 << QStringLiteral("Text") << QStringLiteral("Цвет Текста")
+                          << QStringLiteral("Text Color");
+    QTest::newRow("link") << 3 << QStringLiteral("Link") << QStringLiteral("Цвет Ссылки")
+                          << QStringLiteral("Link Color :");
+}
+
+// Each tab names its slot, and the pointer resting on it shows its tooltip;
+// the slot's panel, once shown, bears its own caption.
+void TestMainWindow::tabsAndPanelsAreCaptioned()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, tab);
+    QFETCH(QString, tip);
+    QFETCH(QString, panel);
+    Form1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* bar = w.findChild<QTabBar*>();
+    QCOMPARE(bar->count(), 3);
+    QCOMPARE(bar->tabText(slot - 1), tab);
+
+    const QPoint at = bar->tabRect(slot - 1).center();
+    QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &rest);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+
+    clickTab(w, slot - 1);
+    QCOMPARE(control<QGroupBox>(w, QStringLiteral("Frame(%1)").arg(slot))->title(), panel);
+}
+
 void TestMainWindow::tabsSwitchPanels()
 {
     Form1 w;
@@ -344,8 +386,11 @@ void TestMainWindow::hiddenSlotStillTakesTypedCode()
 void TestMainWindow::sweepStepsAcrossThenRests()
 {
     Form1 w;
-    NamePlate* plate = w.namePlate();
+    auto* plate = control<NamePlate>(w, QStringLiteral("Frame2"));
     platform::MergeLine* line = plate->line();
+    // A step every 8 ms, a rest of 5 s.
+    QCOMPARE(plate->stepTimer()->interval(), 8);
+    QCOMPARE(plate->restTimer()->interval(), 5000);
     plate->stepTimer()->stop();
     plate->restTimer()->stop();
     QVERIFY(!line->isHidden());

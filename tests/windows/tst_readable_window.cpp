@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void arrowKeysMoveTheRingAndReturnAppliesIt();
     void followsASliderMove();
     void pictureIsMadeAgainOnlyWhenItChanges();
+    void simulationNote_data();
     void simulationNote();
     void escapeAndTheMainWindowCloseIt();
 };
@@ -295,15 +297,36 @@ void TestReadableWindow::pictureIsMadeAgainOnlyWhenItChanges()
     QVERIFY(slotLine(*window).startsWith(QStringLiteral("Link")));
 }
 
+void TestReadableWindow::simulationNote_data()
+{
+    QTest::addColumn<bool>("chosenFirst");
+    QTest::newRow("vision chosen before the window opens") << true;
+    QTest::newRow("vision chosen while it is open") << false;
+}
+
+// The answers are for typical eyes whatever the preview shows: a note says
+// so while View > Color Vision shows another vision, whenever it was chosen.
 void TestReadableWindow::simulationNote()
 {
+    QFETCH(bool, chosenFirst);
     Shown shown;
+    const auto visionItem = [&](const char* name) {
+        return control<QMenu>(shown.w, QStringLiteral("mnuColorVision"))
+            ->findChild<QAction*>(QLatin1String("mnuVision") + QLatin1String(name));
+    };
+    if (chosenFirst)
+        visionItem("Deuteranopia")->trigger();
     ReadableWindow* window = shown.openForLink();
     auto* note = control<QLabel>(*window, QStringLiteral("readableSimulationNote"));
-    QVERIFY(!note->isVisible());
-    shown.w.readableCommand()->setSimulationNote(true);
+    if (!chosenFirst) {
+        QVERIFY(!note->isVisible());
+        visionItem("Deuteranopia")->trigger();
+    }
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("Answers are for typical vision."));
+
+    visionItem("Typical")->trigger();
+    QVERIFY(!note->isVisible());
 }
 
 void TestReadableWindow::escapeAndTheMainWindowCloseIt()

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -231,8 +232,16 @@ void TestScreenPick::portalChannels()
     QCOMPARE(platform::PortalColorPicker::channelByte(value), byte);
 }
 
+// The pixel picked is one of a window of a colour no slot has, which
+// covers the screen under the main window.
 void TestScreenPick::commandSetsSlotGivenFor()
 {
+    QWidget backdrop;
+    backdrop.setAutoFillBackground(true);
+    backdrop.setPalette(QColor(0x3c, 0x8d, 0x2f));
+    backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    backdrop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
     Form1 w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -244,12 +253,10 @@ void TestScreenPick::commandSetsSlotGivenFor()
     QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     platform::ScreenPicker* picker = openPickMode();
     QVERIFY(picker);
-    QSignalSpy picked(picker, &platform::ScreenPicker::picked);
     QTest::mouseMove(picker, {3, 3});
+    QCOMPARE(picker->codeUnderPointer(), QStringLiteral("#3C8D2F"));
     QTest::keyClick(picker, Qt::Key_Return);
-    QCOMPARE(picked.count(), 1);
-    const auto color = picked.at(0).at(0).value<QColor>();
-    QCOMPARE(textCode->text(), color.name().mid(1).toUpper());
+    QCOMPARE(textCode->text(), QStringLiteral("3C8D2F"));
     QCOMPARE(control<QLineEdit>(w, QStringLiteral("txtCode(1)"))->text(), backBefore);
 }
 
