@@ -257,7 +257,7 @@ inline Answer walkEveryPoint(const tinctor::Page& page, int slot, tinctor::Reada
         } else {
             double inside = 0;
             double outside = chroma;
-            for (int i = 0; i < 60; ++i) {
+            for (int i = 0; i < 48; ++i) {
                 const double C = (inside + outside) / 2;
                 (inGamut(lightOfLch(L, C, cosine, sine)) ? inside : outside) = C;
             }
