@@ -162,6 +162,8 @@ void ContrastStrip::showContrast()
     for (const PagePair pair : tinctor::kPagePairs) {
         const bool blends = pair == PagePair::LinkText && !blending.empty() &&
                             tinctor::pairPasses(seen, pair, tinctor::ReadableTarget::AA);
+        if (pair == PagePair::LinkText)
+            m_warnsOfBlending = blends;
         const auto k = static_cast<std::size_t>(pair);
         m_readouts[k]->setText(readoutText(blends ? kBlends : passMark(seen, pair), seen, pair, simulated));
         setToolTipLines(pair, meaning(seen, pair), visionLines[k]);

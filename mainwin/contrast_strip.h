@@ -43,6 +43,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Whether the Link/Text readout shows its warning that links blend into
+    // the text for some readers.
+    bool warnsOfBlending() const { return m_warnsOfBlending; }
+
 Q_SIGNALS:
     // The user clicked a readout, or pressed Space or Return on it.
     void readoutActivated(tinctor::PagePair pair);
@@ -59,4 +63,5 @@ private:
     std::array<platform::FlatButton*, 3> m_readouts{};
     QLabel* m_visionName = nullptr;
     tinctor::Vision m_vision = tinctor::Vision::Typical;
+    bool m_warnsOfBlending = false;
 };

@@ -46,21 +46,29 @@ ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(win
     connect(item, &QAction::triggered, this, [this] { open(m_window.commandSlot()); });
     connect(window.contrastStrip(), &ContrastStrip::readoutActivated, this,
             // A readout works on the first slot of its pair: the text for
-            // the text readout, the links for the other two.
-            [this](tinctor::PagePair pair) { open(tinctor::pairSlots(pair)[0]); });
+            // the text readout, the links for the other two. The Link/Text
+            // readout's warning asks for links every reader can tell apart.
+            [this](tinctor::PagePair pair) {
+                open(tinctor::pairSlots(pair)[0],
+                     pair == tinctor::PagePair::LinkText && m_window.contrastStrip()->warnsOfBlending());
+            });
     // Its answers are worked out for typical vision, whatever the preview shows.
     connect(window.colorVision(), &ColorVisionMenu::visionChanged, this,
             [this](tinctor::Vision vision) { setSimulationNote(vision != tinctor::Vision::Typical); });
 }
 
-void ReadableCommand::open(int slot)
+void ReadableCommand::open(int slot, bool forEveryReader)
 {
+    m_everyReader = m_everyReader || forEveryReader;
     if (!m_dialog) {
         m_dialog = new ReadableWindow(m_window.editor().page(), slot, &m_window);
         m_dialog->setSimulationNote(m_simulation);
+        m_dialog->setForEveryReader(m_everyReader);
         connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
+        connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this, [this](bool on) { m_everyReader = on; });
         placeBeside(m_dialog, m_window);
     }
+    m_dialog->setForEveryReader(m_everyReader);
     m_dialog->setSlot(slot);
     m_dialog->show();
     m_dialog->raise();

@@ -22,8 +22,8 @@ public:
     explicit ReadableCommand(Form1& window);
 
     // Opens the window for a slot, or brings the open one to the front and
-    // turns it to that slot.
-    void open(int slot);
+    // turns it to that slot; for every reader, its box is turned on.
+    void open(int slot, bool forEveryReader = false);
 
     // The main window shows a slot in a new colour.
     void setSlotColor(int slot, tinctor::Color color);
@@ -39,4 +39,7 @@ private:
     Form1& m_window;
     QPointer<ReadableWindow> m_dialog;
     bool m_simulation = false;
+    // The window's "For every reader", kept from one opening to the next
+    // while the program runs.
+    bool m_everyReader = false;
 };
