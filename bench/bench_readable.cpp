@@ -43,7 +43,9 @@ void askOne(benchmark::State& state, Query query)
 
 void bothReaders(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgName("every")->Arg(static_cast<int>(Readers::Typical))->Arg(static_cast<int>(Readers::Every));
+    benchmark->ArgName("every")
+        ->Arg(static_cast<int>(Readers::Typical))
+        ->Arg(static_cast<int>(Readers::Every));
     benchmark->Unit(benchmark::kMicrosecond);
 }
 

@@ -40,8 +40,8 @@ std::string visionNote(Vision vision)
 std::string plainAnswer(std::string_view side, const ReadableAnswer& answer)
 {
     if (!answer.color)
-        return std::string(side) + " none: " + std::string(pairName(answer.pair)) + visionNote(answer.vision) +
-               '\n';
+        return std::string(side) + " none: " + std::string(pairName(answer.pair)) +
+               visionNote(answer.vision) + '\n';
     return std::string(side) + ' ' + hashColorCode(*answer.color) + ' ' + ratioText(answer.ratio) +
            visionNote(answer.vision) + '\n';
 }
@@ -52,8 +52,9 @@ std::string jsonAnswer(std::string_view side, const ReadableAnswer& answer, Read
     if (!answer.color)
         return quoted(side) + ": null, " + quoted(std::string(side) + "_reason") + ": " +
                quoted(pairName(answer.pair)) +
-               (every ? ", " + quoted(std::string(side) + "_vision") + ": " + quoted(visionWord(answer.vision))
-                      : std::string());
+               (every
+                    ? ", " + quoted(std::string(side) + "_vision") + ": " + quoted(visionWord(answer.vision))
+                    : std::string());
     return quoted(side) + ": {\"code\": " + quoted(hashColorCode(*answer.color)) +
            ", \"ratio\": " + jsonNumber(answer.ratio) + ", \"constraint\": " + quoted(pairName(answer.pair)) +
            (every ? ", \"vision\": " + quoted(visionWord(answer.vision)) : std::string()) + '}';
@@ -75,7 +76,8 @@ std::string plainPair(const ContrastReport& report, PagePair pair)
 {
     const VisionRatio weakest = weakestRatio(report.page, pair, report.readers);
     const bool passes = pairPasses(report.page, pair, report.target, report.readers);
-    std::string line = std::string(pairName(pair)) + ' ' + ratioText(weakest.ratio) + (passes ? " pass" : " fail");
+    std::string line =
+        std::string(pairName(pair)) + ' ' + ratioText(weakest.ratio) + (passes ? " pass" : " fail");
     if (report.readers == Readers::Every)
         line += passes ? visionNote(weakest.vision) : failingVisions(report.page, pair, report.target);
     return line + '\n';
@@ -84,8 +86,9 @@ std::string plainPair(const ContrastReport& report, PagePair pair)
 std::string jsonPair(const ContrastReport& report, PagePair pair)
 {
     const VisionRatio weakest = weakestRatio(report.page, pair, report.readers);
-    std::string json = quoted(pairName(pair)) + ": {\"ratio\": " + jsonNumber(weakest.ratio) + ", \"pass\": " +
-                       (pairPasses(report.page, pair, report.target, report.readers) ? "true" : "false");
+    std::string json =
+        quoted(pairName(pair)) + ": {\"ratio\": " + jsonNumber(weakest.ratio) +
+        ", \"pass\": " + (pairPasses(report.page, pair, report.target, report.readers) ? "true" : "false");
     if (report.readers == Readers::Every) {
         json += ", \"visions\": {";
         for (const VisionRatio& seen : ratiosUnderVisions(report.page, pair)) {

@@ -216,7 +216,8 @@ void ReadableWindow::refresh()
     const bool passes = m_suggestion.alreadyPasses;
     m_passes->setVisible(passes);
     m_passes->setText(words::slotName(m_slot) + QStringLiteral(" already passes ") + words::target(target()) +
-                      QLatin1Char(' ') + words::forReaders(readers()) + QStringLiteral(": nothing to change."));
+                      QLatin1Char(' ') + words::forReaders(readers()) +
+                      QStringLiteral(": nothing to change."));
     m_darker->setVisible(!passes);
     m_lighter->setVisible(!passes);
     showAnswer(m_darker, QStringLiteral("darker"), m_suggestion.darker);
@@ -240,10 +241,12 @@ void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const 
         button->setText(name + QLatin1Char(' ') + words::hashCode(*answer.color) + QStringLiteral("  ") +
                         words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision));
         button->setToolTip(words::pairWords(answer.pair).brief + QStringLiteral(" is the tightest at ") +
-                           words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision) + QLatin1Char('\n') + computed);
-        button->setAccessibleName(name + QLatin1Char(' ') + words::hashCode(*answer.color) + QStringLiteral(", ") +
-                                  words::spokenRatio(answer.ratio) + visionNoteFor(readers(), answer.vision) +
-                                  QStringLiteral(", ") + words::forReaders(readers()));
+                           words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision) +
+                           QLatin1Char('\n') + computed);
+        button->setAccessibleName(name + QLatin1Char(' ') + words::hashCode(*answer.color) +
+                                  QStringLiteral(", ") + words::spokenRatio(answer.ratio) +
+                                  visionNoteFor(readers(), answer.vision) + QStringLiteral(", ") +
+                                  words::forReaders(readers()));
     } else {
         button->setText(QStringLiteral("No ") + side + QStringLiteral(" color passes ") +
                         words::pairWords(answer.pair).brief);

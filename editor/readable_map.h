@@ -9,9 +9,8 @@
 // colour meets, where the lines between meeting and missing a pair run and
 // where each line's label goes; and where a point moved by the keys lands
 // inside the gamut. For every reader a point meets a pair when it meets it
-// under each vision, and the lines run where that changes. It draws nothing and knows no pixel: the window turns
-// the grid into an image. Fast enough to fill a 480 x 480 grid within a
-// frame.
+// under each vision, and the lines run where that changes. It draws nothing and knows no pixel: the window
+// turns the grid into an image. Fast enough to fill a 480 x 480 grid within a frame.
 
 #include "editor/contrast.h"
 #include "editor/oklab.h"

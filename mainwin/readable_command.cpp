@@ -65,7 +65,8 @@ void ReadableCommand::open(int slot, bool forEveryReader)
         m_dialog->setSimulationNote(m_simulation);
         m_dialog->setForEveryReader(m_everyReader);
         connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
-        connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this, [this](bool on) { m_everyReader = on; });
+        connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this,
+                [this](bool on) { m_everyReader = on; });
         placeBeside(m_dialog, m_window);
     }
     m_dialog->setForEveryReader(m_everyReader);

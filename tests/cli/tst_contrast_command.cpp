@@ -220,10 +220,8 @@ void TestContrastCommand::jsonForEveryReader()
     QCOMPARE(linkText.value(QStringLiteral("ratio")).toDouble(),
              visions.value(QStringLiteral("deuteranopia")).toDouble());
 
-    const QJsonObject lighter = object.value(QStringLiteral("suggest"))
-                                    .toObject()
-                                    .value(QStringLiteral("lighter"))
-                                    .toObject();
+    const QJsonObject lighter =
+        object.value(QStringLiteral("suggest")).toObject().value(QStringLiteral("lighter")).toObject();
     QCOMPARE(lighter.value(QStringLiteral("code")).toString(), QStringLiteral("#06699C"));
     QCOMPARE(lighter.value(QStringLiteral("vision")).toString(), QStringLiteral("deuteranopia"));
 

@@ -28,7 +28,8 @@ using Matrix = std::array<Triple, 3>;
 
 inline Triple times(const Matrix& m, const Triple& v)
 {
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2], m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
@@ -103,7 +104,8 @@ inline Triple lab(tinctor::Color c)
 inline Triple lightOfLch(double L, double C, double cosine, double sine)
 {
     const Triple root = times(kFromLab, {L, C * cosine, C * sine});
-    return times(kFromLms, {root[0] * root[0] * root[0], root[1] * root[1] * root[1], root[2] * root[2] * root[2]});
+    return times(kFromLms,
+                 {root[0] * root[0] * root[0], root[1] * root[1] * root[1], root[2] * root[2] * root[2]});
 }
 
 inline bool inGamut(const Triple& light)
@@ -144,7 +146,8 @@ inline const Tritanope& tritanope()
         const Matrix xyz = {{{0.412456, 0.3575761, 0.1804375},
                              {0.212672, 0.7151522, 0.0721750},
                              {0.019333, 0.1191920, 0.9503041}}};
-        const Matrix cones = {{{0.15514, 0.54312, -0.03286}, {-0.15514, 0.45684, 0.03286}, {0.0, 0.0, 0.01608}}};
+        const Matrix cones = {
+            {{0.15514, 0.54312, -0.03286}, {-0.15514, 0.45684, 0.03286}, {0.0, 0.0, 0.01608}}};
         Tritanope t;
         t.toLms = product(cones, xyz);
         const Matrix& m = t.toLms;
@@ -265,7 +268,8 @@ inline Answer walkEveryPoint(const tinctor::Page& page, int slot, tinctor::Reada
         }
         if (last != color) {
             const double there = luminance(color);
-            lastPasses = (darker ? there < own : there > own) && passesForEveryReader(page, slot, color, target);
+            lastPasses =
+                (darker ? there < own : there > own) && passesForEveryReader(page, slot, color, target);
             last = color;
         }
         if (lastPasses)

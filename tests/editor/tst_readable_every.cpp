@@ -25,7 +25,8 @@ QString describe(const ReadableAnswer& answer)
     if (!answer.color)
         return QStringLiteral("none: ") + constraint;
     return webCode(*answer.color) + QLatin1Char(' ') + QString::fromStdString(ratioText(answer.ratio)) +
-           QLatin1Char(' ') + constraint + QLatin1Char(' ') + QString::fromLatin1(visionName(answer.vision)).toLower();
+           QLatin1Char(' ') + constraint + QLatin1Char(' ') +
+           QString::fromLatin1(visionName(answer.vision)).toLower();
 }
 
 } // namespace
@@ -116,8 +117,8 @@ void TestReadableEvery::answers_data()
     // from black text (3:1) for a protanope, who sees red far darker than
     // typical eyes do; lighter reds fail on white for everyone.
     QTest::newRow("start colours, the link slot: neither side")
-        << check::webNumber(kStartBackground) << check::webNumber(kStartText) << check::webNumber(kStartLink) << 3
-        << QStringLiteral("none: link/text") << QStringLiteral("none: link/background");
+        << check::webNumber(kStartBackground) << check::webNumber(kStartText) << check::webNumber(kStartLink)
+        << 3 << QStringLiteral("none: link/text") << QStringLiteral("none: link/background");
 }
 
 void TestReadableEvery::answers()
@@ -152,7 +153,8 @@ void TestReadableEvery::agreesWithTheWalkOverEveryPoint_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<bool>("aaa");
 
-    QTest::newRow("the links that blend for deuteranopes") << 0xFFFFFFu << 0x200000u << 0x006699u << 3 << false;
+    QTest::newRow("the links that blend for deuteranopes")
+        << 0xFFFFFFu << 0x200000u << 0x006699u << 3 << false;
     QTest::newRow("the start colours' link") << 0xFFFFFFu << 0x000000u << 0xFF0000u << 3 << false;
     QTest::newRow("#0072F0 on white: achromatopsia alone fails")
         << 0xFFFFFFu << 0x000000u << 0x0072F0u << 3 << false;
@@ -166,7 +168,8 @@ void TestReadableEvery::agreesWithTheWalkOverEveryPoint_data()
         << 0x3050E0u << 0xC0C0C0u << 0x00FFC0u << 1 << false;
     QTest::newRow("yellow links on white, AAA: up the upper edge")
         << 0xFFFFFFu << 0x202020u << 0xFFEE00u << 3 << true;
-    QTest::newRow("grey text under a red link stays grey") << 0xFFFFFFu << 0x777777u << 0xFF0000u << 2 << false;
+    QTest::newRow("grey text under a red link stays grey")
+        << 0xFFFFFFu << 0x777777u << 0xFF0000u << 2 << false;
 }
 
 void TestReadableEvery::agreesWithTheWalkOverEveryPoint()

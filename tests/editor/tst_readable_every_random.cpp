@@ -60,7 +60,8 @@ void TestReadableEveryRandom::agreesWithTheWalkOverEveryPoint()
         nearOneVision += near ? 1 : 0;
         for (const ReadableSide side : {ReadableSide::Darker, ReadableSide::Lighter}) {
             const QString problem = every_reader_oracle::disagreement(
-                page, slot, target, side, side == ReadableSide::Darker ? suggestion.darker : suggestion.lighter);
+                page, slot, target, side,
+                side == ReadableSide::Darker ? suggestion.darker : suggestion.lighter);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
     }
