@@ -49,21 +49,6 @@ public:
         ++writes;
         FakeSlotWindow::slotColorShown(slot, color);
     }
-    void setSampleBackColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setSampleBackColor(color);
-    }
-    void setTextSampleForeColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setTextSampleForeColor(color);
-    }
-    void setLinkSampleForeColor(Color color) override
-    {
-        ++writes;
-        FakeSlotWindow::setLinkSampleForeColor(color);
-    }
 
     long writes = 0;
 };

@@ -12,11 +12,11 @@
 #include "dialogs/readable_window.h"
 #include "mainwin/main_window.h"
 #include "mainwin/name_plate.h"
-#include "mainwin/readable_command.h"
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "tests/support/find_control.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QSlider>
@@ -61,8 +61,8 @@ struct ShownWindow {
 
     ShownWindow()
     {
-        window.namePlate()->stepTimer()->stop();
-        window.namePlate()->restTimer()->stop();
+        control<NamePlate>(window, QStringLiteral("Frame2"))->stepTimer()->stop();
+        control<NamePlate>(window, QStringLiteral("Frame2"))->restTimer()->stop();
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
         paintPending();
@@ -127,8 +127,8 @@ void BM_WindowSliderKeyReadableOpen(benchmark::State& state)
     if (!shown.ready(state))
         return;
     if (state.range(0))
-        shown.window.readableCommand()->open(3);
-    if (state.range(0) && !QTest::qWaitForWindowExposed(shown.window.readableCommand()->window())) {
+        control<QAbstractButton>(shown.window, QStringLiteral("contrastLink"))->click();
+    if (state.range(0) && !QTest::qWaitForWindowExposed(shown.window.findChild<ReadableWindow*>())) {
         state.SkipWithError("the Readable Colors window was not exposed");
         return;
     }
@@ -201,7 +201,7 @@ void BM_NamePlateSweepStep(benchmark::State& state)
     ShownWindow shown;
     if (!shown.ready(state))
         return;
-    NamePlate* plate = shown.window.namePlate();
+    NamePlate* plate = control<NamePlate>(shown.window, QStringLiteral("Frame2"));
     for (auto _ : state) {
         if (plate->line()->isHidden())
             plate->Timer2_Timer();

@@ -15,6 +15,8 @@ Help::Help(const QIcon& mainIcon)
 {
 
     Web = new platform::HtmlView(this);
+    Web->setFailureTexts({QStringLiteral("The help page could not be found or read:"),
+                          QStringLiteral("The help page is too large to show:")});
     Web->setObjectName(QStringLiteral("Web"));
     Web->setGeometry(rect());
 

@@ -173,4 +173,13 @@ std::vector<Vision> visionsWhereLinksBlend(const Page& page)
     return blending;
 }
 
+PairVerdict pairVerdict(const Page& page, PagePair pair, Vision vision)
+{
+    const Page seen = seenWith(page, vision);
+    PairVerdict verdict{pairRatio(seen, pair), pairPasses(seen, pair, ReadableTarget::AA), {}};
+    if (pair == PagePair::LinkText && verdict.passes)
+        verdict.blendsFor = visionsWhereLinksBlend(page);
+    return verdict;
+}
+
 } // namespace tinctor

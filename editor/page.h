@@ -131,4 +131,17 @@ Page seenWith(const Page& page, Vision vision);
 // out for every reader, and when they blend for typical eyes too.
 std::vector<Vision> visionsWhereLinksBlend(const Page& page);
 
+// The verdict on a pair that the contrast strip shows and speaks, as a
+// reader with `vision` sees the page: text and links on the background pass
+// at AA, links against the text at 3:1.
+struct PairVerdict {
+    double ratio = 1; // as that reader sees the page
+    bool passes = false;
+    // Links that pass against the text for this reader but blend into it
+    // for others (visionsWhereLinksBlend): the readout warns instead of
+    // passing. Empty for the other pairs and for links that fail.
+    std::vector<Vision> blendsFor;
+};
+PairVerdict pairVerdict(const Page& page, PagePair pair, Vision vision);
+
 } // namespace tinctor

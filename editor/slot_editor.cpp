@@ -95,22 +95,8 @@ void SlotEditor::codeChanged(int slot)
 
 void SlotEditor::ShowColor(int slot)
 {
-    const Color color = slotColor(slot);
     ShowCode(slot);
-    switch (slot) {
-    case 1:
-        m_window.setSampleBackColor(color);
-        break;
-    case 2:
-        m_window.setTextSampleForeColor(color);
-        break;
-    case 3:
-        m_window.setLinkSampleForeColor(color);
-        break;
-    default:
-        return;
-    }
-    m_window.slotColorShown(slot, color);
+    m_window.slotColorShown(slot, slotColor(slot));
 }
 
 void SlotEditor::ShowCode(int slot)

@@ -38,14 +38,10 @@ public:
     virtual void showCodeState(int slot, CodeState state) = 0;
 
     virtual void setComponentSwatch(int slot, Component component, Color color) = 0;
-    // The slot's colour, as its sliders now stand, is shown anew: after
-    // every move of its sliders, whether or not the colour changed.
+    // The slot's colour, as its sliders now stand, is to be shown: its
+    // swatch and the page the preview and the other views show. Called
+    // after every move of its sliders, whether or not the colour changed.
     virtual void slotColorShown(int slot, Color color) = 0;
-
-    // Both samples lie on the page background.
-    virtual void setSampleBackColor(Color color) = 0;
-    virtual void setTextSampleForeColor(Color color) = 0;
-    virtual void setLinkSampleForeColor(Color color) = 0;
 };
 
 } // namespace tinctor

@@ -54,13 +54,34 @@ void nameComponentSwatch(platform::Shape& swatch, int slot, Component component,
                                                  words::code(color));
 }
 
-QString readoutName(tinctor::PagePair pair, double ratio)
+QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
 {
-    const QString start = words::pairWords(pair).spoken % QStringLiteral(": ") % words::spokenRatio(ratio) %
-                          QStringLiteral(", ");
+    if (visions.empty())
+        return {};
+    QStringList names;
+    for (const tinctor::Vision vision : visions)
+        names << words::visionInSentence(vision);
+    // "a", "a or b", "a, b or c".
+    const QString readers = names.size() < 2 ? names.join(QString())
+                                             : names.first(names.size() - 1).join(QStringLiteral(", ")) %
+                                                   QStringLiteral(" or ") % names.last();
+    return QStringLiteral("Links without underline blend into the text for readers with ") % readers;
+}
+
+QString readoutName(tinctor::PagePair pair, const tinctor::PairVerdict& verdict, tinctor::Vision vision)
+{
+    QString start = words::pairWords(pair).spoken;
+    if (vision != tinctor::Vision::Typical)
+        start += QStringLiteral(" as seen with ") % words::visionInSentence(vision);
+    start += QStringLiteral(": ") % words::spokenRatio(verdict.ratio) % QStringLiteral(", ");
     if (pair != tinctor::PagePair::LinkText)
-        return start % words::levelWords(tinctor::contrastLevel(ratio)).verdict;
-    return start % (ratio >= tinctor::kLinkTextRatio ? QStringLiteral("passes") : QStringLiteral("fails"));
+        return start % words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict;
+    if (!verdict.passes)
+        return start % QStringLiteral("fails");
+    if (verdict.blendsFor.empty())
+        return start % QStringLiteral("passes");
+    // What the warning sign says in place of the pass mark.
+    return start % QStringLiteral("warning: ") % linksBlendWarning(verdict.blendsFor).toLower();
 }
 
 } // namespace accessible

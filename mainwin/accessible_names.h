@@ -10,10 +10,13 @@
 // Nothing here is shown on screen.
 
 #include "editor/color.h"
+#include "editor/color_vision.h"
 #include "editor/page.h"
 #include "editor/slot_window.h"
 
 #include <QString>
+
+#include <vector>
 
 class QGroupBox;
 class QWidget;
@@ -31,7 +34,15 @@ void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color);
 void nameComponentSwatch(platform::Shape& swatch, int slot, tinctor::Component component,
                          tinctor::Color color);
 
-// "Text on background: 21.00 to 1, passes AAA".
-QString readoutName(tinctor::PagePair pair, double ratio);
+// "Links without underline blend into the text for readers with
+// deuteranopia": the warning of the Link/Text readout, empty for no vision.
+QString linksBlendWarning(const std::vector<tinctor::Vision>& visions);
+
+// A readout as a sentence that says what its marks say: "Text on
+// background: 21.00 to 1, passes AAA"; under a simulated vision "Text on
+// background as seen with deuteranopia: ..."; links that blend into the text
+// for some readers "Links against text: 3.55 to 1, warning: links without
+// underline blend into the text for readers with deuteranopia".
+QString readoutName(tinctor::PagePair pair, const tinctor::PairVerdict& verdict, tinctor::Vision vision);
 
 } // namespace accessible

@@ -2,8 +2,7 @@
 #include "mainwin/color_history.h"
 
 #include "editor/slot_editor.h"
-#include "mainwin/main_window.h"
-#include "mainwin/slot_panel.h"
+#include "mainwin/page_model.h"
 #include "platform/slider.h"
 #include "platform/text_box.h"
 #include "words/window_words.h"
@@ -63,29 +62,37 @@ private:
 
 } // namespace
 
-ColorHistory::ColorHistory(Form1& window, tinctor::SlotEditor& editor)
-    : QObject(&window), m_window(window), m_editor(editor)
+ColorHistory::ColorHistory(PageModel& page, tinctor::SlotEditor& editor, QObject* parent)
+    : QObject(parent), m_page(page), m_editor(editor)
 {
     m_stack.setUndoLimit(kStepLimit);
-    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
-        m_recorded[std::size_t(slot)] = window.slotColor(slot);
-        for (auto c : {tinctor::Component::R, tinctor::Component::G, tinctor::Component::B})
-            watch(slot, window.panel(slot)->slider(c));
-        platform::TextBox* box = window.codeBox(slot);
-        // A user's edit comes before the change it makes, which the editor
-        // handles first; the step is taken once the sliders have moved.
-        connect(box, &QLineEdit::textEdited, this, [this, slot] { m_editedSlot = slot; });
-        connect(box, &platform::TextBox::Change, this, [this, slot] {
-            if (m_editedSlot != slot)
-                return;
-            m_editedSlot = 0;
-            record(slot);
-        });
-    }
+    const auto startFrom = [this](const tinctor::Page& shown) {
+        endRun();
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+            m_recorded[std::size_t(slot)] = shown.slot(slot);
+    };
+    startFrom(page.page());
+    // Another page shown is where the next change starts from.
+    connect(&page, &PageModel::pageShown, this, startFrom);
     connect(qApp, &QApplication::focusChanged, this, &ColorHistory::endRun);
 }
 
-void ColorHistory::watch(int slot, platform::Slider* slider)
+void ColorHistory::watch(int slot, const std::array<platform::Slider*, 3>& sliders, platform::TextBox* code)
+{
+    for (platform::Slider* slider : sliders)
+        watchSlider(slot, slider);
+    // A user's edit comes before the change it makes, which the editor
+    // handles first; the step is taken once the sliders have moved.
+    connect(code, &QLineEdit::textEdited, this, [this, slot] { m_editedSlot = slot; });
+    connect(code, &platform::TextBox::Change, this, [this, slot] {
+        if (m_editedSlot != slot)
+            return;
+        m_editedSlot = 0;
+        record(slot);
+    });
+}
+
+void ColorHistory::watchSlider(int slot, platform::Slider* slider)
 {
     slider->setProperty("slot", slot);
     slider->installEventFilter(this);
@@ -128,13 +135,13 @@ void ColorHistory::sliderStepped(int slot, const QObject* slider)
 void ColorHistory::record(int slot)
 {
     endRun();
-    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+    if (tinctor::isSlot(slot))
         push(slot, 0);
 }
 
 void ColorHistory::push(int slot, int run)
 {
-    const Color now = m_window.slotColor(slot);
+    const Color now = m_page.slotColor(slot);
     Color& recorded = m_recorded[std::size_t(slot)];
     if (now == recorded)
         return;

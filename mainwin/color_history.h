@@ -6,9 +6,10 @@
 // wanders; a run of key presses or wheel turns on one slider is one step as
 // long as nothing else happens in between and the focus stays; a code
 // counts once it is complete; a command (paste, pick, suggestion) counts
-// as it is applied. It watches the window's controls from outside and
-// changes nothing while the user works; undo and redo set a slot through
-// the editor, and are never recorded themselves.
+// as it is applied. It watches the controls it is given from outside, reads
+// the colours off the page model and changes nothing while the user works;
+// undo and redo set a slot through the editor, and are never recorded
+// themselves, nor is the switch to another page of the document.
 
 #include "editor/color.h"
 
@@ -17,11 +18,12 @@
 
 #include <array>
 
-class Form1;
+class PageModel;
 
 namespace platform {
 class Slider;
-}
+class TextBox;
+} // namespace platform
 
 namespace tinctor {
 class SlotEditor;
@@ -31,8 +33,11 @@ class ColorHistory : public QObject {
     Q_OBJECT
 
 public:
-    // Starts from the slots' present colours, with nothing to undo.
-    ColorHistory(Form1& window, tinctor::SlotEditor& editor);
+    // Starts from the page's present colours, with nothing to undo.
+    ColorHistory(PageModel& page, tinctor::SlotEditor& editor, QObject* parent);
+
+    // Watches a slot's three sliders and its code box for finished changes.
+    void watch(int slot, const std::array<platform::Slider*, 3>& sliders, platform::TextBox* code);
 
     QUndoStack& stack() { return m_stack; }
 
@@ -50,12 +55,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(int slot, platform::Slider* slider);
+    void watchSlider(int slot, platform::Slider* slider);
     void sliderStepped(int slot, const QObject* slider);
     void push(int slot, int run);
     void endRun();
 
-    Form1& m_window;
+    PageModel& m_page;
     tinctor::SlotEditor& m_editor;
     QUndoStack m_stack;
     // The colour of each slot as the newest step left it; indexed by slot.

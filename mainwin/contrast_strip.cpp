@@ -2,8 +2,8 @@
 #include "mainwin/contrast_strip.h"
 
 #include "editor/contrast.h"
-#include "editor/start_colors.h"
 #include "mainwin/accessible_names.h"
+#include "mainwin/page_model.h"
 #include "platform/accessibility.h"
 #include "platform/flat_button.h"
 #include "words/window_words.h"
@@ -68,23 +68,13 @@ QString meaning(const tinctor::Page& page, PagePair pair)
                .arg(needed);
 }
 
-// "a", "a or b", "a, b or c".
-QString oneOf(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) % QStringLiteral(" or ") % names.last();
-}
-
 constexpr std::array<const char*, 3> kReadoutNames = {"contrastText", "contrastLink", "contrastLinkText"};
 
 } // namespace
 
-ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
+ContrastStrip::ContrastStrip(const PageModel& page, QWidget* parent) : QWidget(parent), m_page(page)
 {
     setObjectName(QStringLiteral("ContrastStrip"));
-    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
-        m_page = m_page.withSlot(slot, tinctor::startColor(slot));
 
     // Equal shares keep each readout in its place while its figures change.
     auto* layout = new QHBoxLayout(this);
@@ -108,22 +98,8 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent)
 
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    showContrast();
-}
-
-void ContrastStrip::setSlotColor(int slot, tinctor::Color color)
-{
-    if (!tinctor::isSlot(slot) || m_page.slot(slot) == color)
-        return;
-    m_page = m_page.withSlot(slot, color);
-    showContrast();
-}
-
-void ContrastStrip::setVision(tinctor::Vision vision)
-{
-    if (vision == m_vision)
-        return;
-    m_vision = vision;
+    connect(&page, &PageModel::slotColorChanged, this, &ContrastStrip::showContrast);
+    connect(&page, &PageModel::visionChanged, this, &ContrastStrip::showContrast);
     showContrast();
 }
 
@@ -139,36 +115,29 @@ QSize ContrastStrip::minimumSizeHint() const
 
 void ContrastStrip::showContrast()
 {
+    const tinctor::Page& page = m_page.page();
     std::array<QStringList, 3> visionLines;
     for (const tinctor::Vision vision : tinctor::kVisions) {
-        const tinctor::Page seen = tinctor::seenWith(m_page, vision);
+        const tinctor::Page seen = tinctor::seenWith(page, vision);
         for (const PagePair pair : tinctor::kPagePairs)
             visionLines[static_cast<std::size_t>(pair)] << visionLine(seen, pair, vision);
     }
-    const std::vector<tinctor::Vision> blending = tinctor::visionsWhereLinksBlend(m_page);
-    if (!blending.empty()) {
-        QStringList names;
-        for (const tinctor::Vision vision : blending)
-            names << words::visionInSentence(vision);
-        visionLines[static_cast<std::size_t>(PagePair::LinkText)]
-            << QStringLiteral("Links without underline blend into the text for readers with ") %
-                   oneOf(names) % QLatin1Char('.');
-    }
+    const QString blending = accessible::linksBlendWarning(tinctor::visionsWhereLinksBlend(page));
+    if (!blending.isEmpty())
+        visionLines[static_cast<std::size_t>(PagePair::LinkText)] << blending % QLatin1Char('.');
 
-    const tinctor::Page seen = tinctor::seenWith(m_page, m_vision);
-    const bool simulated = m_vision != tinctor::Vision::Typical;
-    m_visionName->setText(words::visionName(m_vision) % QLatin1Char(':'));
+    const tinctor::Vision vision = m_page.vision();
+    const tinctor::Page seen = tinctor::seenWith(page, vision);
+    const bool simulated = vision != tinctor::Vision::Typical;
+    m_visionName->setText(words::visionName(vision) % QLatin1Char(':'));
     m_visionName->setVisible(simulated);
     for (const PagePair pair : tinctor::kPagePairs) {
-        const bool blends = pair == PagePair::LinkText && !blending.empty() &&
-                            tinctor::pairPasses(seen, pair, tinctor::ReadableTarget::AA);
-        if (pair == PagePair::LinkText)
-            m_warnsOfBlending = blends;
+        const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
+        const QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
         const auto k = static_cast<std::size_t>(pair);
-        m_readouts[k]->setText(readoutText(blends ? kBlends : passMark(seen, pair), seen, pair, simulated));
+        m_readouts[k]->setText(readoutText(mark, seen, pair, simulated));
         setToolTipLines(pair, meaning(seen, pair), visionLines[k]);
-        platform::setAccessibleNameKept(m_readouts[k],
-                                        accessible::readoutName(pair, tinctor::pairRatio(seen, pair)));
+        platform::setAccessibleNameKept(m_readouts[k], accessible::readoutName(pair, verdict, vision));
     }
 }
 

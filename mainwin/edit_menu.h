@@ -3,25 +3,28 @@
 
 // The Edit menu: undo and redo of colours, copying a slot's colour or the
 // page's three colours as CSS, and pasting a colour written as CSS. Each
-// command acts on the window's command slot at the moment it is given. The
-// undo keys work wherever the focus is, the code and value boxes included;
-// only the two sample boxes keep them for their own text.
+// command acts on the window's command slot at the moment it is given and
+// reads the colours off the page model.
 
 #include <QObject>
 
 class ColorHistory;
-class Form1;
+class PageModel;
+class QMenu;
+class SlotCommands;
 
 class EditMenu : public QObject {
     Q_OBJECT
 
 public:
-    EditMenu(Form1& window, ColorHistory& history);
+    // Fills the Edit menu.
+    EditMenu(SlotCommands& commands, const PageModel& page, ColorHistory& history, QMenu* mnuEdit);
 
 private:
     void copyColor();
     void copyCss();
     void pasteColor();
 
-    Form1& m_window;
+    SlotCommands& m_commands;
+    const PageModel& m_page;
 };

@@ -11,6 +11,7 @@
 #include "mainwin/edit_menu.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/page_model.h"
 #include "mainwin/panel_keys.h"
 #include "mainwin/q_color.h"
 #include "mainwin/readable_command.h"
@@ -25,6 +26,7 @@
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/undo_keys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -63,6 +65,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     m_menus = new Menus(*this);
+    m_page = new PageModel({tinctor::startColor(tinctor::kBackSlot), tinctor::startColor(tinctor::kTextSlot),
+                            tinctor::startColor(tinctor::kLinkSlot)},
+                           this);
     // The client area keeps its fixed size; the contrast strip adds a row
     // below it rather than taking room from it.
     auto* central = new QWidget(this);
@@ -81,21 +86,21 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     createPreview(client);
     createPanels(client);
     // Made last, so that its readouts come last in the keyboard's order.
-    m_contrast = new ContrastStrip(central);
+    m_contrast = new ContrastStrip(*m_page, central);
     rows->addWidget(m_contrast);
-    m_vision = new ColorVisionMenu(m_menus->menu(Menus::Bar::View), this);
-    connect(m_vision, &ColorVisionMenu::visionChanged, this, [this](tinctor::Vision vision) {
-        m_preview->setVision(vision);
-        m_contrast->setVision(vision);
-    });
+    auto* vision = new ColorVisionMenu(m_menus->menu(Menus::Bar::View), this);
+    connect(vision, &ColorVisionMenu::visionChanged, m_page, &PageModel::setVision);
     connectEditor();
     Form_Load();
     // The Edit menu's items in their order: history and clipboard, then the
     // other ways of setting a slot.
-    m_history = new ColorHistory(*this, m_editor);
-    new EditMenu(*this, *m_history);
-    new ScreenPickCommand(*this);
-    m_readable = new ReadableCommand(*this);
+    m_history = new ColorHistory(*m_page, m_editor, this);
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        m_history->watch(slot, Frame[slot]->sliders(), txtCode[slot]);
+    QMenu* mnuEdit = m_menus->menu(Menus::Bar::Edit);
+    new EditMenu(*this, *m_page, *m_history, mnuEdit);
+    new ScreenPickCommand(*this, *this, mnuEdit);
+    new ReadableCommand(*this, *m_page, *this, mnuEdit, *m_contrast);
     centreOnScreen();
 }
 
@@ -115,6 +120,9 @@ void Form1::createCodeBoxes(QWidget* client)
         const char* swatch;
         const char* code;
     };
+    // The code boxes' texts as the window is laid out, before the start-up
+    // pass writes the start colours' codes over them: the window's own
+    // design-time texts, kept though they differ from the start colours.
     const std::array<Row, 3> rows = {{
         {"Label4", "Back Color Code:", "sp_bg", "FFFFFF"},
         {"Label2", "Text Color Code:", "sp_Text", "FFFFFF"},
@@ -170,7 +178,7 @@ void Form1::createPreview(QWidget* client)
     txt_TextTest->setTabChangesFocus(true);
     txt_TextTest->document()->setDocumentMargin(1);
     platform::placeTwips(txt_TextTest, 50, 360, 2175, 1650);
-    m_preview = new VisionPreview(frame, txt_TextTest, txt_LinkTest);
+    m_preview = new VisionPreview(*m_page, frame, txt_TextTest, txt_LinkTest);
     accessible::namePreview(*frame, *txt_LinkTest, *txt_TextTest);
 }
 
@@ -210,7 +218,18 @@ void Form1::connectEditor()
             connect(Frame[slot]->slider(c), &platform::Slider::Scroll, this,
                     [this, slot, c] { m_editor.sliderScrolled(slot, c); });
         }
+        // The code and value boxes would take the undo keys for their own
+        // text; Edit > Undo undoes colours wherever the focus is.
+        platform::leaveUndoKeysToWindow(txtCode[slot]);
+        for (Component c : kComponents)
+            platform::leaveUndoKeysToWindow(Frame[slot]->valueBox(c));
     }
+    // Another page of the document is shown: its colours go into the
+    // sliders as a command's would, but as no step to undo.
+    connect(m_page, &PageModel::pageShown, this, [this](const tinctor::Page& page) {
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+            m_editor.setSlotColor(slot, page.slot(slot));
+    });
     connect(TabStrip1, &platform::TabStrip::Click, this, &Form1::TabStrip1_Click);
 }
 
@@ -247,13 +266,8 @@ void Form1::applySlotColor(int slot, Color color)
 
 void Form1::showSlotMessage(int slot, const QString& message)
 {
-    if (slot >= tinctor::kFirstSlot && slot <= tinctor::kLastSlot)
+    if (tinctor::isSlot(slot))
         platform::showBalloon(txtCode[std::size_t(slot)], message);
-}
-
-Color Form1::slotColor(int slot) const
-{
-    return m_editor.slotColor(slot);
 }
 
 void Form1::centreOnScreen()
@@ -312,28 +326,5 @@ void Form1::slotColorShown(int slot, Color color)
 {
     slotSwatch[slot]->setBackColor(toQColor(color));
     accessible::nameSlotSwatch(*slotSwatch[slot], slot, color);
-    m_contrast->setSlotColor(slot, color);
-    // Made after the start-up pass, with the other commands of the Edit menu.
-    if (m_readable)
-        m_readable->setSlotColor(slot, color);
-}
-
-tinctor::Vision Form1::vision() const
-{
-    return m_vision->vision();
-}
-
-void Form1::setSampleBackColor(Color color)
-{
-    m_preview->setBackColor(color);
-}
-
-void Form1::setTextSampleForeColor(Color color)
-{
-    m_preview->setTextColor(color);
-}
-
-void Form1::setLinkSampleForeColor(Color color)
-{
-    m_preview->setLinkColor(color);
+    m_page->slotShown(slot, color);
 }

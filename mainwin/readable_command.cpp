@@ -2,10 +2,9 @@
 #include "mainwin/readable_command.h"
 
 #include "dialogs/readable_window.h"
-#include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
-#include "mainwin/main_window.h"
-#include "mainwin/menus.h"
+#include "mainwin/page_model.h"
+#include "mainwin/slot_commands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,34 +36,41 @@ void placeBeside(QWidget* dialog, const QWidget& window)
 
 } // namespace
 
-ReadableCommand::ReadableCommand(Form1& window) : QObject(&window), m_window(window)
+ReadableCommand::ReadableCommand(SlotCommands& commands, const PageModel& page, QWidget& window,
+                                 QMenu* mnuEdit, const ContrastStrip& strip)
+    : QObject(&window), m_commands(commands), m_page(page), m_window(window)
 {
-    QAction* item =
-        window.menus().menu(Menus::Bar::Edit)->addAction(QStringLiteral("Su&ggest Readable Colors…"));
+    QAction* item = mnuEdit->addAction(QStringLiteral("Su&ggest Readable Colors…"));
     item->setObjectName(QStringLiteral("mnuSuggestReadable"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(item, &QAction::triggered, this, [this] { open(m_window.commandSlot()); });
-    connect(window.contrastStrip(), &ContrastStrip::readoutActivated, this,
-            // A readout works on the first slot of its pair: the text for
-            // the text readout, the links for the other two. The Link/Text
-            // readout's warning asks for links every reader can tell apart.
-            [this](tinctor::PagePair pair) {
-                open(tinctor::pairSlots(pair)[0],
-                     pair == tinctor::PagePair::LinkText && m_window.contrastStrip()->warnsOfBlending());
-            });
+    connect(item, &QAction::triggered, this, [this] { open(m_commands.commandSlot()); });
+    // A readout works on the first slot of its pair: the text for the text
+    // readout, the links for the other two. The Link/Text readout's warning
+    // asks for links every reader can tell from the text.
+    connect(&strip, &ContrastStrip::readoutActivated, this, [this](tinctor::PagePair pair) {
+        const tinctor::PairVerdict verdict = tinctor::pairVerdict(m_page.page(), pair, m_page.vision());
+        open(tinctor::pairSlots(pair)[0],
+             pair == tinctor::PagePair::LinkText && verdict.passes && !verdict.blendsFor.empty());
+    });
+    connect(&page, &PageModel::slotColorChanged, this, [this](int slot, tinctor::Color color) {
+        if (m_dialog)
+            m_dialog->setSlotColor(slot, color);
+    });
     // Its answers are worked out for typical vision, whatever the preview shows.
-    connect(window.colorVision(), &ColorVisionMenu::visionChanged, this,
-            [this](tinctor::Vision vision) { setSimulationNote(vision != tinctor::Vision::Typical); });
+    connect(&page, &PageModel::visionChanged, this, [this](tinctor::Vision vision) {
+        if (m_dialog)
+            m_dialog->setSimulationNote(vision != tinctor::Vision::Typical);
+    });
 }
 
 void ReadableCommand::open(int slot, bool forEveryReader)
 {
     m_everyReader = m_everyReader || forEveryReader;
     if (!m_dialog) {
-        m_dialog = new ReadableWindow(m_window.editor().page(), slot, &m_window);
-        m_dialog->setSimulationNote(m_simulation);
-        m_dialog->setForEveryReader(m_everyReader);
-        connect(m_dialog, &ReadableWindow::applyColor, &m_window, &Form1::applySlotColor);
+        m_dialog = new ReadableWindow(m_page.page(), slot, &m_window);
+        m_dialog->setSimulationNote(m_page.vision() != tinctor::Vision::Typical);
+        connect(m_dialog, &ReadableWindow::applyColor, this,
+                [this](int slot, tinctor::Color color) { m_commands.applySlotColor(slot, color); });
         connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this,
                 [this](bool on) { m_everyReader = on; });
         placeBeside(m_dialog, m_window);
@@ -74,22 +80,4 @@ void ReadableCommand::open(int slot, bool forEveryReader)
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
-}
-
-void ReadableCommand::setSlotColor(int slot, tinctor::Color color)
-{
-    if (m_dialog)
-        m_dialog->setSlotColor(slot, color);
-}
-
-void ReadableCommand::setSimulationNote(bool on)
-{
-    m_simulation = on;
-    if (m_dialog)
-        m_dialog->setSimulationNote(on);
-}
-
-ReadableWindow* ReadableCommand::window() const
-{
-    return m_dialog;
 }

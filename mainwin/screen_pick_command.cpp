@@ -2,11 +2,11 @@
 #include "mainwin/screen_pick_command.h"
 
 #include "editor/srgb.h"
-#include "mainwin/main_window.h"
-#include "mainwin/menus.h"
 #include "mainwin/q_color.h"
+#include "mainwin/slot_commands.h"
 #include "platform/portal_color_picker.h"
 #include "platform/screen_picker.h"
+#include "words/window_words.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -18,9 +18,10 @@ const QString kCancelled = QStringLiteral("Pick cancelled; the color is unchange
 
 } // namespace
 
-ScreenPickCommand::ScreenPickCommand(Form1& window) : QObject(&window), m_window(window)
+ScreenPickCommand::ScreenPickCommand(SlotCommands& commands, QWidget& window, QMenu* mnuEdit)
+    : QObject(&window), m_commands(commands), m_window(window)
 {
-    QAction* item = window.menus().menu(Menus::Bar::Edit)->addAction(QStringLiteral("Pick from &Screen"));
+    QAction* item = mnuEdit->addAction(QStringLiteral("Pick from &Screen"));
     item->setObjectName(QStringLiteral("mnuPickScreen"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(item, &QAction::triggered, this, &ScreenPickCommand::start);
@@ -38,7 +39,7 @@ bool ScreenPickCommand::usePortal()
 
 void ScreenPickCommand::start()
 {
-    const int slot = m_window.commandSlot();
+    const int slot = m_commands.commandSlot();
     if (usePortal())
         startPortal(slot);
     else
@@ -51,18 +52,20 @@ void ScreenPickCommand::startPickMode(int slot)
         return;
     m_pickMode = platform::ScreenPicker::overScreenUnderPointer();
     if (!m_pickMode) {
-        m_window.showSlotMessage(slot, QStringLiteral("The screen cannot be read; the color is unchanged."));
+        m_commands.showSlotMessage(slot,
+                                   QStringLiteral("The screen cannot be read; the color is unchanged."));
         return;
     }
     m_pickMode->setWindowTitle(QStringLiteral("Pick from Screen"));
+    m_pickMode->setCodeFormat([](const QColor& color) { return words::hashCode(fromQColor(color)); });
     // The main window takes the keyboard back once the pick mode has gone.
     connect(m_pickMode, &platform::ScreenPicker::picked, this, [this, slot](QColor color) {
         m_window.activateWindow();
-        apply(slot, color);
+        m_commands.applySlotColor(slot, fromQColor(color));
     });
     connect(m_pickMode, &platform::ScreenPicker::cancelled, this, [this, slot] {
         m_window.activateWindow();
-        m_window.showSlotMessage(slot, kCancelled);
+        m_commands.showSlotMessage(slot, kCancelled);
     });
     m_pickMode->start();
 }
@@ -73,20 +76,20 @@ void ScreenPickCommand::startPortal(int slot)
     m_portal = std::make_unique<platform::PortalColorPicker>();
     connect(m_portal.get(), &platform::PortalColorPicker::picked, this,
             [this, slot](double red, double green, double blue) {
-                m_window.applySlotColor(slot, tinctor::colorFromEncoded({red, green, blue}));
+                m_commands.applySlotColor(slot, tinctor::colorFromEncoded({red, green, blue}));
             });
     connect(m_portal.get(), &platform::PortalColorPicker::failed, this,
             [this, slot](Failure why, const QString& detail) {
                 switch (why) {
                 case Failure::NoPortal:
-                    m_window.showSlotMessage(
+                    m_commands.showSlotMessage(
                         slot, QStringLiteral("This desktop offers no color picker; the color is unchanged."));
                     break;
                 case Failure::Cancelled:
-                    m_window.showSlotMessage(slot, kCancelled);
+                    m_commands.showSlotMessage(slot, kCancelled);
                     break;
                 case Failure::Failed:
-                    m_window.showSlotMessage(
+                    m_commands.showSlotMessage(
                         slot,
                         QStringLiteral("The desktop could not pick a color (%1); the color is unchanged.")
                             .arg(detail));
@@ -94,9 +97,4 @@ void ScreenPickCommand::startPortal(int slot)
                 }
             });
     m_portal->start(&m_window);
-}
-
-void ScreenPickCommand::apply(int slot, QColor color)
-{
-    m_window.applySlotColor(slot, fromQColor(color));
 }

@@ -17,7 +17,9 @@
 
 #include <memory>
 
-class Form1;
+class QMenu;
+class QWidget;
+class SlotCommands;
 
 namespace platform {
 class PortalColorPicker;
@@ -28,8 +30,9 @@ class ScreenPickCommand : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the item to the window's Edit menu.
-    explicit ScreenPickCommand(Form1& window);
+    // Adds the item to the Edit menu; `window` is the window the pick
+    // belongs to, which takes the keyboard back after it.
+    ScreenPickCommand(SlotCommands& commands, QWidget& window, QMenu* mnuEdit);
     ~ScreenPickCommand() override;
 
     // Whether picks go through the desktop's portal, decided afresh from
@@ -41,9 +44,8 @@ public:
 private:
     void startPickMode(int slot);
     void startPortal(int slot);
-    void apply(int slot, QColor color);
-
-    Form1& m_window;
+    SlotCommands& m_commands;
+    QWidget& m_window;
     QPointer<platform::ScreenPicker> m_pickMode;
     // The latest request; a new one withdraws it, should the portal never
     // have answered.

@@ -25,6 +25,7 @@ public:
     SlotPanel(int slot, const QString& caption, QWidget* parent);
 
     platform::Slider* slider(tinctor::Component c) const { return m_sliders[index(c)]; }
+    const std::array<platform::Slider*, 3>& sliders() const { return m_sliders; }
     platform::Shape* swatch(tinctor::Component c) const { return m_swatches[index(c)]; }
     QLineEdit* valueBox(tinctor::Component c) const { return m_valueBoxes[index(c)]; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/vision_preview.h"
 
+#include "mainwin/page_model.h"
 #include "mainwin/q_color.h"
 #include "platform/colors.h"
 
@@ -17,56 +18,39 @@ constexpr int kSimulatedBorderWidth = 2;
 
 } // namespace
 
-VisionPreview::VisionPreview(QGroupBox* frame, QWidget* textSample, QWidget* linkSample)
-    : QObject(frame), m_frame(frame), m_textSample(textSample), m_linkSample(linkSample)
+VisionPreview::VisionPreview(const PageModel& page, QGroupBox* frame, QWidget* textSample,
+                             QWidget* linkSample)
+    : QObject(frame), m_page(page), m_frame(frame), m_textSample(textSample), m_linkSample(linkSample)
 {
     m_frame->installEventFilter(this);
+    connect(&page, &PageModel::slotColorChanged, this, [this](int slot) { paintSlot(slot); });
+    connect(&page, &PageModel::visionChanged, this, &VisionPreview::paintVision);
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        paintSlot(slot);
 }
 
-void VisionPreview::setBackColor(tinctor::Color color)
+void VisionPreview::paintVision()
 {
-    m_back = color;
-    paintBack();
-}
-
-void VisionPreview::setTextColor(tinctor::Color color)
-{
-    m_text = color;
-    paintText();
-}
-
-void VisionPreview::setLinkColor(tinctor::Color color)
-{
-    m_link = color;
-    paintLink();
-}
-
-void VisionPreview::setVision(tinctor::Vision vision)
-{
-    if (vision == m_vision)
-        return;
-    m_vision = vision;
     m_frame->update();
-    paintBack();
-    paintText();
-    paintLink();
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        paintSlot(slot);
 }
 
-void VisionPreview::paintBack()
+void VisionPreview::paintSlot(int slot)
 {
-    const QColor back = toQColor(tinctor::simulate(m_back, m_vision));
-    platform::setBackColor(m_textSample, back);
-    platform::setBackColor(m_linkSample, back);
-}
-
-void VisionPreview::paintText()
-{
-    platform::setForeColor(m_textSample, toQColor(tinctor::simulate(m_text, m_vision)));
-}
-
-void VisionPreview::paintLink()
-{
-    platform::setForeColor(m_linkSample, toQColor(tinctor::simulate(m_link, m_vision)));
+    const QColor seen = toQColor(tinctor::simulate(m_page.slotColor(slot), m_page.vision()));
+    switch (slot) {
+    case tinctor::kBackSlot:
+        platform::setBackColor(m_textSample, seen);
+        platform::setBackColor(m_linkSample, seen);
+        break;
+    case tinctor::kTextSlot:
+        platform::setForeColor(m_textSample, seen);
+        break;
+    case tinctor::kLinkSlot:
+        platform::setForeColor(m_linkSample, seen);
+        break;
+    }
 }
 
 // While a simulation is on, the frame's own border gives way to ours. A
@@ -74,7 +58,7 @@ void VisionPreview::paintLink()
 // them.
 bool VisionPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_frame || event->type() != QEvent::Paint || m_vision == tinctor::Vision::Typical)
+    if (watched != m_frame || event->type() != QEvent::Paint || m_page.vision() == tinctor::Vision::Typical)
         return QObject::eventFilter(watched, event);
     QPainter painter(m_frame);
     qDrawPlainRect(&painter, m_frame->rect(), kSimulatedBorder, kSimulatedBorderWidth);

@@ -25,11 +25,11 @@ void HtmlView::Navigate(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        showMessage(tr("The help page could not be found or read:"), path);
+        showMessage(m_failure.unreadable, path);
         return;
     }
     if (file.size() > kMaxPageBytes) {
-        showMessage(tr("The help page is too large to show:"), path);
+        showMessage(m_failure.tooLarge, path);
         return;
     }
     setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);

@@ -64,7 +64,7 @@ void ScreenPicker::start()
 
 QString ScreenPicker::codeUnderPointer() const
 {
-    return m_still.pixelColor(m_pixel).name().toUpper();
+    return m_format(m_still.pixelColor(m_pixel));
 }
 
 QPoint ScreenPicker::pixelAt(QPointF logical) const

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 class ScreenPicker : public QWidget {
@@ -33,6 +35,10 @@ public:
 
     // Shows the pick mode over its area and takes the keyboard and mouse.
     void start();
+
+    // How the magnifier writes a colour; Qt's own name of it ("#ff8000")
+    // until the caller gives its own way.
+    void setCodeFormat(std::function<QString(const QColor&)> format) { m_format = std::move(format); }
 
     // The device pixel of the image under the pointer, and its code.
     QPoint pixel() const { return m_pixel; }
@@ -58,6 +64,7 @@ private:
 
     QImage m_still;
     QPoint m_pixel;
+    std::function<QString(const QColor&)> m_format = [](const QColor& color) { return color.name(); };
     // Where the keys sent the pointer, oldest first, so that the moves this
     // causes, which come later, do not round the pixel away on a
     // high-density screen.

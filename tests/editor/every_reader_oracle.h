@@ -2,16 +2,17 @@
 #pragma once
 
 // The answers of the readable-colour walk for every reader, taken the slow
-// way and with arithmetic of its own, from the published formulas: the sRGB
-// transfer function and relative luminance of WCAG 2, Ottosson's OKLab, the
-// gamut's edge found by halving, Machado's matrices and Brettel's tritanope
-// half-planes. Every point of the walk in turn, each judged under every
-// vision; the first that passes is what the program's search must find.
+// way and with arithmetic of its own, from the published formulas: the
+// tests' sRGB, OKLab, gamut edge and WCAG ratio (reference_color.h), and
+// here Machado's matrices and Brettel's tritanope half-planes. Every point
+// of the walk in turn, each judged under every vision; the first that
+// passes is what the program's search must find.
 
 #include "editor/color.h"
 #include "editor/page.h"
 #include "editor/readable.h"
-#include "web_code.h"
+#include "tests/support/reference_color.h"
+#include "tests/support/web_code.h"
 
 #include <QString>
 
@@ -43,74 +44,16 @@ inline Triple cross(const Triple& a, const Triple& b)
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-// IEC 61966-2-1.
-inline double linear(std::uint8_t byte)
-{
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-inline std::uint8_t byteOf(double light)
-{
-    light = std::clamp(light, 0.0, 1.0);
-    const double c = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
-    return static_cast<std::uint8_t>(std::floor(std::clamp(c, 0.0, 1.0) * 255 + 0.5));
-}
+namespace ref = tinctor::reference;
 
 inline Triple lightOf(tinctor::Color c)
 {
-    return {linear(c.r), linear(c.g), linear(c.b)};
+    return ref::linearOf(c);
 }
 
 inline tinctor::Color colorOf(const Triple& light)
 {
-    return {byteOf(light[0]), byteOf(light[1]), byteOf(light[2])};
-}
-
-// WCAG 2 relative luminance and contrast ratio.
-inline double luminance(tinctor::Color c)
-{
-    const Triple l = lightOf(c);
-    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-}
-
-inline double ratio(tinctor::Color a, tinctor::Color b)
-{
-    const double x = luminance(a);
-    const double y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// Ottosson (2020), as published.
-inline constexpr Matrix kToLms = {{{0.4122214708, 0.5363325363, 0.0514459929},
-                                   {0.2119034982, 0.6806995451, 0.1073969566},
-                                   {0.0883024619, 0.2817188376, 0.6299787005}}};
-inline constexpr Matrix kToLab = {{{0.2104542553, 0.7936177850, -0.0040720468},
-                                   {1.9779984951, -2.4285922050, 0.4505937099},
-                                   {0.0259040371, 0.7827717662, -0.8086757660}}};
-inline constexpr Matrix kFromLab = {{{1.0, 0.3963377774, 0.2158037573},
-                                     {1.0, -0.1055613458, -0.0638541728},
-                                     {1.0, -0.0894841775, -1.2914855480}}};
-inline constexpr Matrix kFromLms = {{{4.0767416621, -3.3077115913, 0.2309699292},
-                                     {-1.2684380046, 2.6097574011, -0.3413193965},
-                                     {-0.0041960863, -0.7034186147, 1.7076147010}}};
-
-inline Triple lab(tinctor::Color c)
-{
-    const Triple lms = times(kToLms, lightOf(c));
-    return times(kToLab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
-}
-
-inline Triple lightOfLch(double L, double C, double cosine, double sine)
-{
-    const Triple root = times(kFromLab, {L, C * cosine, C * sine});
-    return times(kFromLms,
-                 {root[0] * root[0] * root[0], root[1] * root[1] * root[1], root[2] * root[2] * root[2]});
-}
-
-inline bool inGamut(const Triple& light)
-{
-    return std::ranges::all_of(light, [](double v) { return v >= -1e-9 && v <= 1 + 1e-9; });
+    return {ref::byteOf(light[0]), ref::byteOf(light[1]), ref::byteOf(light[2])};
 }
 
 // Machado, Oliveira & Fernandes (2009), severity 1.
@@ -181,7 +124,7 @@ inline tinctor::Color seen(tinctor::Color c, tinctor::Vision vision)
     case Vision::Typical:
         return c;
     case Vision::Achromatopsia: {
-        const std::uint8_t grey = byteOf(luminance(c));
+        const std::uint8_t grey = ref::byteOf(ref::luminanceOf(c));
         return {grey, grey, grey};
     }
     case Vision::Protanopia:
@@ -213,9 +156,9 @@ inline bool passesForEveryReader(const tinctor::Page& page, int slot, tinctor::C
     colors[static_cast<std::size_t>(slot)] = color;
     for (const tinctor::Vision vision : tinctor::kVisions) {
         for (int other = 1; other <= 3; ++other) {
-            if (other != slot &&
-                ratio(seen(colors[static_cast<std::size_t>(slot)], vision),
-                      seen(colors[static_cast<std::size_t>(other)], vision)) < threshold(slot, other, target))
+            if (other != slot && ref::contrastOf(seen(colors[static_cast<std::size_t>(slot)], vision),
+                                                 seen(colors[static_cast<std::size_t>(other)], vision)) <
+                                     threshold(slot, other, target))
                 return false;
         }
     }
@@ -228,46 +171,24 @@ struct Answer {
 };
 
 // Points kWalkStep apart in lightness from the colour's own; the last is 0
-// or 1. Each keeps the start's hue and chroma, its chroma cut by halving to
-// where the colour first leaves sRGB; a grey (chroma under 1e-4) stays grey.
+// or 1. Each keeps the start's hue and chroma, cut to sRGB where it must.
 inline Answer walkEveryPoint(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
                              tinctor::ReadableSide side)
 {
     const bool darker = side == tinctor::ReadableSide::Darker;
     const tinctor::Color current = page.slot(slot);
-    const Triple start = lab(current);
-    const double chroma = std::hypot(start[1], start[2]);
-    const bool grey = chroma < 1e-4;
-    const double hue = std::atan2(start[2], start[1]);
-    const double cosine = std::cos(hue);
-    const double sine = std::sin(hue);
-    const double own = luminance(current);
-    const double distance = darker ? start[0] : 1 - start[0];
-    const int length = std::max(1, static_cast<int>(std::ceil(distance / tinctor::kWalkStep)));
+    const ref::Lab start = ref::labOf(current);
+    const double own = ref::luminanceOf(current);
+    const double distance = darker ? start.L : 1 - start.L;
+    const int length = std::max(1, static_cast<int>(std::ceil(distance / 1e-5)));
     std::optional<tinctor::Color> last;
     bool lastPasses = false;
     for (int index = 1; index <= length; ++index) {
-        const double L = index == length ? (darker ? 0.0 : 1.0)
-                                         : start[0] + (darker ? -1 : 1) * index * tinctor::kWalkStep;
-        tinctor::Color color;
-        if (grey) {
-            const std::uint8_t g = byteOf(lightOfLch(L, 0, 1, 0)[1]);
-            color = {g, g, g};
-        } else if (inGamut(lightOfLch(L, chroma, cosine, sine))) {
-            color = colorOf(lightOfLch(L, chroma, cosine, sine));
-        } else if (L <= 0 || L >= 1) {
-            color = colorOf(lightOfLch(L, 0, cosine, sine));
-        } else {
-            double inside = 0;
-            double outside = chroma;
-            for (int i = 0; i < 48; ++i) {
-                const double C = (inside + outside) / 2;
-                (inGamut(lightOfLch(L, C, cosine, sine)) ? inside : outside) = C;
-            }
-            color = colorOf(lightOfLch(L, inside, cosine, sine));
-        }
+        const double L = index == length ? (darker ? 0.0 : 1.0) : start.L + (darker ? -1 : 1) * index * 1e-5;
+        const tinctor::Color color = ref::sameHueColor(start, L);
+        // Judged once for each run of points that round to one colour.
         if (last != color) {
-            const double there = luminance(color);
+            const double there = ref::luminanceOf(color);
             lastPasses =
                 (darker ? there < own : there > own) && passesForEveryReader(page, slot, color, target);
             last = color;

@@ -81,14 +81,23 @@ public:
     {
         shown.componentSwatches[slot][index(c)] = color;
     }
-    void slotColorShown(int slot, Color color) override { shown.slotSwatches[slot] = color; }
-    void setSampleBackColor(Color color) override
+    // The swatch, and the preview a window paints from the page it shows.
+    void slotColorShown(int slot, Color color) override
     {
-        ++sampleBackWrites;
-        shown.sampleBack = color;
+        shown.slotSwatches[slot] = color;
+        switch (slot) {
+        case kBackSlot:
+            ++sampleBackWrites;
+            shown.sampleBack = color;
+            break;
+        case kTextSlot:
+            shown.textSampleFore = color;
+            break;
+        case kLinkSlot:
+            shown.linkSampleFore = color;
+            break;
+        }
     }
-    void setTextSampleForeColor(Color color) override { shown.textSampleFore = color; }
-    void setLinkSampleForeColor(Color color) override { shown.linkSampleFore = color; }
 
     Displays shown;
     std::array<int, 4> codeWrites{};

@@ -3,7 +3,7 @@
 // the edge of the sRGB gamut.
 
 #include "editor/oklab.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 

@@ -3,9 +3,10 @@
 // constraint named when a side has none, and agreement with the slow walk
 // over every point.
 
+#include "editor/contrast.h"
 #include "editor/readable.h"
 #include "readable_oracle.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 
@@ -111,12 +112,18 @@ void TestReadable::passingColorGetsNoAnswer()
     const ReadableSuggestion suggestion = readableSuggestion(page, 2, ReadableTarget::AAA);
     QVERIFY(suggestion.alreadyPasses);
     QVERIFY(!suggestion.darker.color && !suggestion.lighter.color && !suggestion.nearer);
-    // #767676 reaches 4.54:1 on white, #777777 only 4.47:1.
-    QVERIFY(slotPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, 2, ReadableTarget::AA) ==
-            pairPasses({web(0xFFFFFF), web(0x767676), web(0xFFFFFF)}, PagePair::TextBackground,
-                       ReadableTarget::AA));
-    QVERIFY(
-        !pairPasses({web(0xFFFFFF), web(0x777777), web(0)}, PagePair::TextBackground, ReadableTarget::AA));
+    // #767676 reaches 4.54:1 on white, #777777 only 4.47:1: the first text
+    // passes, with white links 4.54:1 from it, and gets no answer.
+    const Page grey = {web(0xFFFFFF), web(0x767676), web(0xFFFFFF)};
+    QCOMPARE(QString::fromStdString(ratioText(pairRatio(grey, PagePair::TextBackground))),
+             QStringLiteral("4.54:1"));
+    QVERIFY(slotPasses(grey, 2, ReadableTarget::AA));
+    QVERIFY(readableSuggestion(grey, 2, ReadableTarget::AA).alreadyPasses);
+    const Page lighter = grey.withSlot(2, web(0x777777));
+    QCOMPARE(QString::fromStdString(ratioText(pairRatio(lighter, PagePair::TextBackground))),
+             QStringLiteral("4.47:1"));
+    QVERIFY(!slotPasses(lighter, 2, ReadableTarget::AA));
+    QVERIFY(!readableSuggestion(lighter, 2, ReadableTarget::AA).alreadyPasses);
 }
 
 void TestReadable::greyWalkStaysGrey()

@@ -7,7 +7,7 @@
 #include "editor/readable.h"
 #include "editor/start_colors.h"
 #include "every_reader_oracle.h"
-#include "web_code.h"
+#include "tests/support/web_code.h"
 
 #include <QTest>
 

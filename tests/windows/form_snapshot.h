@@ -5,6 +5,7 @@
 // its controls, found once by their names.
 
 #include "mainwin/main_window.h"
+#include "mainwin/page_model.h"
 #include "platform/shape.h"
 #include "tests/support/find_control.h"
 #include "tests/support/slot_invariant.h"
@@ -65,7 +66,7 @@ public:
         w.textSampleFore = toColor(m_textSample->palette().color(QPalette::Text));
         w.linkSampleFore = toColor(m_linkSample->palette().color(QPalette::Text));
         w.syncCode = m_window.editor().syncCode();
-        w.vision = m_window.vision();
+        w.vision = control<PageModel>(m_window, QStringLiteral("pageModel"))->vision();
         return w;
     }
 

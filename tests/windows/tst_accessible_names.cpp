@@ -7,6 +7,7 @@
 
 #include "mainwin/accessible_names.h"
 #include "mainwin/main_window.h"
+#include "mainwin/page_model.h"
 #include "platform/fonts.h"
 #include "platform/slider.h"
 #include "tests/support/find_control.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void namePlateIsDecoration();
     void readoutSentences_data();
     void readoutSentences();
+    void blendWarningIsSpoken();
 };
 
 void TestAccessibleNames::initTestCase()
@@ -124,26 +127,66 @@ void TestAccessibleNames::readoutSentences_data()
 {
     QTest::addColumn<int>("pair");
     QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<tinctor::Vision>("vision");
     QTest::addColumn<QString>("name");
     const int text = int(tinctor::PagePair::TextBackground);
     const int link = int(tinctor::PagePair::LinkBackground);
     const int linkText = int(tinctor::PagePair::LinkText);
-    QTest::newRow("AAA at 7") << text << 7.0 << "Text on background: 7.00 to 1, passes AAA";
-    QTest::newRow("just short of AAA") << text << 6.999 << "Text on background: 6.99 to 1, passes AA";
-    QTest::newRow("AA at 4.5") << link << 4.5 << "Links on background: 4.50 to 1, passes AA";
-    QTest::newRow("large text only") << link << 3.0
+    const auto typical = tinctor::Vision::Typical;
+    QTest::newRow("AAA at 7") << text << 7.0 << true << typical
+                              << "Text on background: 7.00 to 1, passes AAA";
+    QTest::newRow("just short of AAA")
+        << text << 6.999 << true << typical << "Text on background: 6.99 to 1, passes AA";
+    QTest::newRow("AA at 4.5") << link << 4.5 << true << typical
+                               << "Links on background: 4.50 to 1, passes AA";
+    QTest::newRow("large text only") << link << 3.0 << false << typical
                                      << "Links on background: 3.00 to 1, fails, AA for large text only";
-    QTest::newRow("fails every level") << text << 1.0 << "Text on background: 1.00 to 1, fails";
-    QTest::newRow("links stand out") << linkText << 3.0 << "Links against text: 3.00 to 1, passes";
-    QTest::newRow("links blend in") << linkText << 2.999 << "Links against text: 2.99 to 1, fails";
+    QTest::newRow("fails every level")
+        << text << 1.0 << false << typical << "Text on background: 1.00 to 1, fails";
+    QTest::newRow("links stand out") << linkText << 3.0 << true << typical
+                                     << "Links against text: 3.00 to 1, passes";
+    QTest::newRow("links blend in") << linkText << 2.999 << false << typical
+                                    << "Links against text: 2.99 to 1, fails";
+    QTest::newRow("a simulated figure names its vision")
+        << text << 12.12 << true << tinctor::Vision::Deuteranopia
+        << "Text on background as seen with deuteranopia: 12.12 to 1, passes AAA";
 }
 
 void TestAccessibleNames::readoutSentences()
 {
     QFETCH(int, pair);
     QFETCH(double, ratio);
+    QFETCH(bool, passes);
+    QFETCH(tinctor::Vision, vision);
     QFETCH(QString, name);
-    QCOMPARE(accessible::readoutName(static_cast<tinctor::PagePair>(pair), ratio), name);
+    const tinctor::PairVerdict verdict{ratio, passes, {}};
+    QCOMPARE(accessible::readoutName(static_cast<tinctor::PagePair>(pair), verdict, vision), name);
+}
+
+// The Link/Text readout warns (⚠) where links stand out from the text for
+// typical eyes but blend into it for some readers; its name says the same,
+// and under a simulated vision names that vision.
+void TestAccessibleNames::blendWarningIsSpoken()
+{
+    Form1 w;
+    w.applySlotColor(2, {0x66, 0x00, 0x00});
+    w.applySlotColor(3, {0x00, 0x88, 0xDD});
+    auto* linkText = control<QToolButton>(w, QStringLiteral("contrastLinkText"));
+    QVERIFY(linkText->text().startsWith(QStringLiteral("⚠")));
+    QCOMPARE(
+        linkText->accessibleName(),
+        QStringLiteral("Links against text: 3.55 to 1, warning: links without underline blend into the text "
+                       "for readers with deuteranopia"));
+    control<PageModel>(w, QStringLiteral("pageModel"))->setVision(tinctor::Vision::Tritanopia);
+    QVERIFY(linkText->text().startsWith(QStringLiteral("⚠")));
+    QCOMPARE(linkText->accessibleName(),
+             QStringLiteral("Links against text as seen with tritanopia: 3.62 to 1, warning: links without "
+                            "underline blend into the text for readers with deuteranopia"));
+    control<PageModel>(w, QStringLiteral("pageModel"))->setVision(tinctor::Vision::Deuteranopia);
+    QVERIFY(linkText->text().startsWith(QStringLiteral("✗")));
+    QCOMPARE(linkText->accessibleName(),
+             QStringLiteral("Links against text as seen with deuteranopia: 2.94 to 1, fails"));
 }
 
 QTEST_MAIN(TestAccessibleNames)

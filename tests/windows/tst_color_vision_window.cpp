@@ -8,6 +8,7 @@
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/main_window.h"
+#include "mainwin/page_model.h"
 #include "platform/fonts.h"
 #include "platform/shape.h"
 #include "tests/support/find_control.h"
@@ -108,9 +109,9 @@ void TestColorVisionWindow::chosenByKeyboard()
     Form1 w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.vision(), Vision::Typical);
+    QCOMPARE(control<PageModel>(w, QStringLiteral("pageModel"))->vision(), Vision::Typical);
     QVERIFY(visionItem(w, Vision::Typical)->isChecked());
-    QSignalSpy changed(w.colorVision(), &ColorVisionMenu::visionChanged);
+    QSignalSpy changed(control<PageModel>(w, QStringLiteral("pageModel")), &PageModel::visionChanged);
 
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
@@ -120,7 +121,7 @@ void TestColorVisionWindow::chosenByKeyboard()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    QCOMPARE(w.vision(), Vision::Deuteranopia);
+    QCOMPARE(control<PageModel>(w, QStringLiteral("pageModel"))->vision(), Vision::Deuteranopia);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].value<Vision>(), Vision::Deuteranopia);
     QVERIFY(visionItem(w, Vision::Deuteranopia)->isChecked());

@@ -2,7 +2,9 @@
 // The contrast strip: its three readouts at first sight and after each slot
 // changes, their tooltips, and the room they need.
 
+#include "editor/start_colors.h"
 #include "mainwin/contrast_strip.h"
+#include "mainwin/page_model.h"
 #include "tests/support/web_color.h"
 
 #include <QLabel>
@@ -45,11 +47,14 @@ Readouts readouts(const ContrastStrip& strip)
             text(strip, "contrastLink"), text(strip, "contrastLinkText")};
 }
 
-void showColors(ContrastStrip& strip, uint background, uint text, uint link)
+// The page the program starts with, which a strip's page model starts from.
+const tinctor::Page kStart = {tinctor::startColor(1), tinctor::startColor(2), tinctor::startColor(3)};
+
+void showColors(PageModel& page, uint background, uint text, uint link)
 {
-    strip.setSlotColor(1, web(background));
-    strip.setSlotColor(2, web(text));
-    strip.setSlotColor(3, web(link));
+    page.slotShown(1, web(background));
+    page.slotShown(2, web(text));
+    page.slotShown(3, web(link));
 }
 
 // The lines of a tooltip between its first (what the figure means) and its
@@ -81,7 +86,8 @@ private Q_SLOTS:
 
 void TestContrastStrip::firstSight()
 {
-    const ContrastStrip strip;
+    PageModel page(kStart, nullptr);
+    const ContrastStrip strip(page);
     QCOMPARE(text(strip, "contrastText"), QStringLiteral("✓ Text 21.00:1 AAA"));
     QCOMPARE(text(strip, "contrastLink"), QStringLiteral("✗ Link 3.99:1 AA lg"));
     QCOMPARE(text(strip, "contrastLinkText"), QStringLiteral("✓ Link/Text 5.25:1"));
@@ -133,8 +139,9 @@ void TestContrastStrip::slotColor()
     QFETCH(QString, linkReadout);
     QFETCH(QString, linkTextReadout);
 
-    ContrastStrip strip;
-    strip.setSlotColor(slot, web(color));
+    PageModel page(kStart, nullptr);
+    ContrastStrip strip(page);
+    page.slotShown(slot, web(color));
     QCOMPARE(text(strip, "contrastText"), textReadout);
     QCOMPARE(text(strip, "contrastLink"), linkReadout);
     QCOMPARE(text(strip, "contrastLinkText"), linkTextReadout);
@@ -158,23 +165,24 @@ void TestContrastStrip::widestReadoutsFitUnderTheClientArea()
     // Placed as the main window places its controls: a fixed rectangle in a
     // parent, with no layout above it to make room.
     QWidget client;
-    auto* strip = new ContrastStrip(&client);
+    PageModel page(kStart, nullptr);
+    auto* strip = new ContrastStrip(page, &client);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(pointSize);
     strip->setFont(font);
     // Text and links both just short of AA, on either side of a mid-grey
     // background, and so far apart that the third figure has two digits.
-    strip->setSlotColor(1, web(0x7F7F7F));
-    strip->setSlotColor(2, web(0xFFFFFF));
-    strip->setSlotColor(3, web(0x1A1A1A));
-    strip->setVision(vision);
+    page.slotShown(1, web(0x7F7F7F));
+    page.slotShown(2, web(0xFFFFFF));
+    page.slotShown(3, web(0x1A1A1A));
+    page.setVision(vision);
     if (vision == tinctor::Vision::Typical) {
         QCOMPARE(text(*strip, "contrastText"), QStringLiteral("✗ Text 4.00:1 AA lg"));
         QCOMPARE(text(*strip, "contrastLink"), QStringLiteral("✗ Link 4.34:1 AA lg"));
         QCOMPARE(text(*strip, "contrastLinkText"), QStringLiteral("✓ Link/Text 17.40:1"));
     } else {
         // Two figures of two digits, the most there can be.
-        showColors(*strip, 0x000000, 0x1A1A1A, 0xFFFFFF);
+        showColors(page, 0x000000, 0x1A1A1A, 0xFFFFFF);
         const Readouts shown = readouts(*strip);
         QCOMPARE(shown.vision, QStringLiteral("Achromatopsia:"));
         QCOMPARE(shown.text, QStringLiteral("✗ Text 1.20"));
@@ -249,9 +257,10 @@ void TestContrastStrip::simulatedVision()
     QFETCH(QString, linkReadout);
     QFETCH(QString, linkTextReadout);
 
-    ContrastStrip strip;
-    strip.setVision(vision);
-    showColors(strip, background, text, link);
+    PageModel page(kStart, nullptr);
+    ContrastStrip strip(page);
+    page.setVision(vision);
+    showColors(page, background, text, link);
     const Readouts shown = readouts(strip);
     QCOMPARE(shown.vision, visionReadout);
     QCOMPARE(shown.text, textReadout);
@@ -259,9 +268,10 @@ void TestContrastStrip::simulatedVision()
     QCOMPARE(shown.linkText, linkTextReadout);
 
     // Back to typical eyes, the figures are the real colours' again.
-    strip.setVision(tinctor::Vision::Typical);
-    ContrastStrip typical;
-    showColors(typical, background, text, link);
+    page.setVision(tinctor::Vision::Typical);
+    PageModel typicalPage(kStart, nullptr);
+    ContrastStrip typical(typicalPage);
+    showColors(typicalPage, background, text, link);
     const Readouts real = readouts(typical);
     QCOMPARE(readouts(strip).vision, QString());
     QCOMPARE(readouts(strip).linkText, real.linkText);
@@ -273,9 +283,10 @@ void TestContrastStrip::simulatedVision()
 // blend into the text.
 void TestContrastStrip::toolTipsGiveEveryVision()
 {
-    ContrastStrip strip;
-    strip.setVision(tinctor::Vision::Deuteranopia);
-    showColors(strip, 0xFFFFFF, 0x660000, 0x0088DD);
+    PageModel page(kStart, nullptr);
+    ContrastStrip strip(page);
+    page.setVision(tinctor::Vision::Deuteranopia);
+    showColors(page, 0xFFFFFF, 0x660000, 0x0088DD);
 
     QCOMPARE(
         middleLines(readout(strip, "contrastText")->toolTip()),
@@ -303,7 +314,8 @@ void TestContrastStrip::toolTipsGiveEveryVision()
 // pair; the tooltip says so on its last line.
 void TestContrastStrip::readoutsAskForReadableColors()
 {
-    ContrastStrip strip;
+    PageModel page(kStart, nullptr);
+    ContrastStrip strip(page);
     strip.show();
     QVERIFY(QTest::qWaitForWindowExposed(&strip));
     QSignalSpy asked(&strip, &ContrastStrip::readoutActivated);

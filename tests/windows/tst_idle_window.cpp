@@ -6,6 +6,7 @@
 #include "mainwin/name_plate.h"
 #include "platform/fonts.h"
 #include "scroll_bar_swing.h"
+#include "tests/support/find_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ void TestIdleWindow::scrollBarsSettle()
     // From here on nothing changes, so nothing on the window may move, for
     // as long as the sweep takes ten real steps (or waits out its rest first).
     const ScrollBarSwing swing(w);
-    const QSignalSpy steps(w.namePlate()->stepTimer(), &QTimer::timeout);
+    const QSignalSpy steps(control<NamePlate>(w, QStringLiteral("Frame2"))->stepTimer(), &QTimer::timeout);
     QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 10, 8000);
     QVERIFY2(swing.stopped().isEmpty(), qPrintable(QStringLiteral("scroll bars swing in ") +
                                                    swing.stopped().join(QStringLiteral(", "))));

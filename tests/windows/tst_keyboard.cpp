@@ -148,7 +148,7 @@ void TestKeyboard::panelKeysWorkFromAnyControl()
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
                     static_cast<Qt::KeyboardModifiers>(modifiers));
 
-    QCOMPARE(w.currentTab(), slot);
+    QCOMPARE(shownPanel(w), slot);
     QCOMPARE(tabs->selectedIndex(), slot);
     for (int other = 1; other <= 3; ++other) {
         auto* panel = control<QGroupBox>(w, QStringLiteral("Frame(%1)").arg(other));

@@ -124,7 +124,7 @@ void TestMainWindow::firstSight()
     QCOMPARE(w.windowTitle(), QStringLiteral("Tinctor"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(control<QWidget>(w, QStringLiteral("client"))->size(), QSize(315, 259));
-    QCOMPARE(w.currentTab(), 1);
+    QCOMPARE(shownPanel(w), 1);
     QVERIFY(!control<QGroupBox>(w, QStringLiteral("Frame(1)"))->isHidden());
     QVERIFY(control<QGroupBox>(w, QStringLiteral("Frame(2)"))->isHidden());
     QVERIFY(control<QGroupBox>(w, QStringLiteral("Frame(3)"))->isHidden());
@@ -293,17 +293,17 @@ void TestMainWindow::tabsSwitchPanels()
     const QPoint panelPlace(platform::toPixels(2400), platform::toPixels(360));
 
     clickTab(w, 2);
-    QCOMPARE(w.currentTab(), 3);
+    QCOMPARE(shownPanel(w), 3);
     QVERIFY(link->isVisible());
     QVERIFY(!back->isVisible());
     QCOMPARE(link->pos(), panelPlace);
 
     clickTab(w, 2);
-    QCOMPARE(w.currentTab(), 3);
+    QCOMPARE(shownPanel(w), 3);
     QVERIFY(link->isVisible());
 
     clickTab(w, 0);
-    QCOMPARE(w.currentTab(), 1);
+    QCOMPARE(shownPanel(w), 1);
     QVERIFY(back->isVisible());
     QVERIFY(!link->isVisible());
     QCOMPARE(link->pos(), panelPlace);
@@ -344,7 +344,7 @@ void TestMainWindow::hiddenSlotStillTakesTypedCode()
 void TestMainWindow::sweepStepsAcrossThenRests()
 {
     Form1 w;
-    NamePlate* plate = w.namePlate();
+    NamePlate* plate = control<NamePlate>(w, QStringLiteral("Frame2"));
     platform::MergeLine* line = plate->line();
     plate->stepTimer()->stop();
     plate->restTimer()->stop();
@@ -379,7 +379,7 @@ void TestMainWindow::sweepStepsAcrossThenRests()
 void TestMainWindow::sweepStandsStillWhileNotShown()
 {
     Form1 w;
-    NamePlate* plate = w.namePlate();
+    NamePlate* plate = control<NamePlate>(w, QStringLiteral("Frame2"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(plate->stepTimer()->isActive() || plate->restTimer()->isActive());

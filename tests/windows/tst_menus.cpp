@@ -78,9 +78,9 @@ void TestMenus::menuBarCaptionsInOrder()
 void TestMenus::laterMenusTakeTheirPlace()
 {
     Form1 w;
-    QMenu* view = w.menus().menu(Menus::Bar::View);
-    QMenu* edit = w.menus().menu(Menus::Bar::Edit);
-    QCOMPARE(w.menus().menu(Menus::Bar::View), view);
+    QMenu* view = w.findChild<Menus*>()->menu(Menus::Bar::View);
+    QMenu* edit = w.findChild<Menus*>()->menu(Menus::Bar::Edit);
+    QCOMPARE(w.findChild<Menus*>()->menu(Menus::Bar::View), view);
     QCOMPARE(texts(w.menuBar()->actions()), QStringList({QStringLiteral("File"), QStringLiteral("&Edit"),
                                                          QStringLiteral("&View"), QStringLiteral("Others")}));
     QCOMPARE(w.menuBar()->actions()[1]->menu(), edit);

@@ -13,6 +13,7 @@
 #include "platform/screen_picker.h"
 #include "recorded_links.h"
 #include "scroll_bar_swing.h"
+#include "tests/support/find_control.h"
 #include "tests/support/slot_invariant.h"
 
 #include <QAction>
@@ -151,7 +152,7 @@ private:
     static QString inSlot(int slot) { return QStringLiteral(" in slot %1").arg(slot); }
 
     // The slot whose sliders the user can reach: the panel on show.
-    int shownSlot() const { return m_window.currentTab(); }
+    int shownSlot() const { return shownPanel(m_window); }
 
     Key codeKey()
     {

@@ -7,9 +7,11 @@
 #include "dialogs/readable_window.h"
 #include "editor/contrast.h"
 #include "mainwin/main_window.h"
-#include "mainwin/readable_command.h"
+#include "mainwin/page_model.h"
 #include "platform/slider.h"
 #include "tests/support/find_control.h"
+#include "tests/support/reference_color.h"
+#include "tests/support/web_code.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,35 +21,30 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
+#include <numbers>
 
 using tinctor::Color;
 
 namespace {
 
+// The slot's colour as its sliders, the only colour state, hold it.
 Color slotColor(const Form1& w, int slot)
 {
-    const auto value = [&](tinctor::Component c) {
-        return static_cast<std::uint8_t>(w.sliderValue(slot, c));
+    const auto value = [&](const char* part) {
+        return static_cast<std::uint8_t>(
+            control<QSlider>(w, QStringLiteral("sl_%1(%2)").arg(QLatin1String(part)).arg(slot))->value());
     };
-    return {value(tinctor::Component::R), value(tinctor::Component::G), value(tinctor::Component::B)};
-}
-
-// Colours are written here as on a web page, 0xRRGGBB.
-Color web(uint code)
-{
-    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
-            static_cast<std::uint8_t>(code)};
+    return {value("R"), value("G"), value("B")};
 }
 
 QString code(Color c)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(c.r, 2, 16, QLatin1Char('0'))
-        .arg(c.g, 2, 16, QLatin1Char('0'))
-        .arg(c.b, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return webCode(c);
 }
 
 QWidgetList openReadableWindows()
@@ -77,7 +74,7 @@ struct Shown {
             qFatal("the main window did not become active");
     }
 
-    ReadableWindow* readable() const { return w.readableCommand()->window(); }
+    ReadableWindow* readable() const { return w.findChild<ReadableWindow*>(); }
 
     // Opens the window for the link by its readout, and waits until it is up.
     ReadableWindow* openForLink()
@@ -215,20 +212,33 @@ void TestReadableWindow::sideWithoutAnswerSaysWhy()
 }
 
 // A click sets the slot to the colour under the pointer, passing or not; a
-// drag goes on doing so, on the same plane.
+// drag goes on doing so, on the same plane. The picture is 240 pixels
+// square inside a 7-pixel margin, lightness upwards; its hue is the red
+// links' own. Both are checked with the tests' own OKLab arithmetic.
 void TestReadableWindow::clickAndDragOnThePictureSetTheColorUnderThePointer()
 {
+    namespace ref = tinctor::reference;
+    const auto lightnessAt = [](QPoint at) { return (7 + 240 - at.y()) / 240.0; };
+    const auto hueOf = [](Color color) {
+        const ref::Lab lab = ref::labOf(color);
+        return std::atan2(lab.b, lab.a) * 180 / std::numbers::pi;
+    };
+    const double red = hueOf(web(0xFF0000));
+
     Shown shown;
     ReadableWindow* window = shown.openForLink();
     ReadablePlane* plane = window->plane();
     const QPoint first(60, 200); // a dark, dull red: passes
-    const Color expected = plane->colorAt(first);
     QTest::mouseClick(plane, Qt::LeftButton, {}, first);
-    QCOMPARE(slotColor(shown.w, 3), expected);
+    const Color clicked = slotColor(shown.w, 3);
+    QVERIFY2(std::abs(ref::labOf(clicked).L - lightnessAt(first)) < 0.01, qPrintable(code(clicked)));
+    QVERIFY2(std::abs(hueOf(clicked) - red) < 3, qPrintable(code(clicked)));
     settle();
-    QCOMPARE(slotLine(*window), QStringLiteral("Link  ") + code(expected));
+    QCOMPARE(slotLine(*window), QStringLiteral("Link  ") + code(clicked));
+    QVERIFY(control<QToolButton>(shown.w, QStringLiteral("contrastLink"))
+                ->text()
+                .startsWith(QStringLiteral("✓")));
 
-    const tinctor::OkLch before = plane->pointAt(first);
     const QPoint second(120, 40); // a light pink: fails on white
     QTest::mousePress(plane, Qt::LeftButton, {}, first);
     QMouseEvent drag(QEvent::MouseMove, QPointF(second), plane->mapToGlobal(QPointF(second)), Qt::NoButton,
@@ -236,8 +246,10 @@ void TestReadableWindow::clickAndDragOnThePictureSetTheColorUnderThePointer()
     QApplication::sendEvent(plane, &drag);
     QTest::mouseRelease(plane, Qt::LeftButton, {}, second);
     settle();
-    QCOMPARE(slotColor(shown.w, 3), plane->colorAt(second));
-    QCOMPARE(plane->pointAt(second).h, before.h);
+    const Color dragged = slotColor(shown.w, 3);
+    QVERIFY2(std::abs(ref::labOf(dragged).L - lightnessAt(second)) < 0.01, qPrintable(code(dragged)));
+    // The same plane: the hue of the first colour, not one of the second's.
+    QVERIFY2(std::abs(hueOf(dragged) - red) < 3, qPrintable(code(dragged)));
     QVERIFY(control<QToolButton>(shown.w, QStringLiteral("contrastLink"))
                 ->text()
                 .startsWith(QStringLiteral("✗")));
@@ -304,7 +316,7 @@ void TestReadableWindow::simulationNote()
     ReadableWindow* window = shown.openForLink();
     auto* note = control<QLabel>(*window, QStringLiteral("readableSimulationNote"));
     QVERIFY(!note->isVisible());
-    shown.w.readableCommand()->setSimulationNote(true);
+    control<PageModel>(shown.w, QStringLiteral("pageModel"))->setVision(tinctor::Vision::Protanopia);
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("Answers are for typical vision."));
 }
@@ -331,7 +343,7 @@ void TestReadableWindow::forEveryReader()
     Shown shown;
     shown.w.applySlotColor(2, web(0x200000));
     shown.w.applySlotColor(3, web(0x006699));
-    shown.w.readableCommand()->setSimulationNote(true);
+    control<PageModel>(shown.w, QStringLiteral("pageModel"))->setVision(tinctor::Vision::Protanopia);
     QPointer<ReadableWindow> window = shown.openForLink();
     auto* box = control<QCheckBox>(*window, QStringLiteral("readableEveryReader"));
     QCOMPARE(box->text(), QStringLiteral("For every &reader"));

@@ -192,7 +192,7 @@ void TestScreenPick::magnifierShowsPixel()
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QTest::mouseMove(&picker, pointer);
     const QColor under = colorOf(pointer);
-    QCOMPARE(picker.codeUnderPointer(), under.name().toUpper());
+    QCOMPARE(picker.codeUnderPointer(), under.name());
 
     const QImage shown = picker.grab().toImage();
     bool block = false;
