@@ -19,6 +19,7 @@ constexpr std::string_view kProgram = "tinctor-contrast";
 
 constexpr std::string_view kHelp =
     "Usage: tinctor-contrast BACK TEXT LINK [--level AA|AAA] [--suggest back|text|link] [--json]\n"
+    "                        [--every-reader]\n"
     "       tinctor-contrast [--level AA|AAA] [--scope SELECTOR] [--dark-when SELECTOR]\n"
     "                        [--format text|json|sarif|github|junit] FILE.css...\n"
     "       tinctor-contrast --fix [--level AA|AAA] [--scope SELECTOR] [--dark-when SELECTOR]\n"
@@ -35,6 +36,10 @@ constexpr std::string_view kHelp =
     "                     the text 3:1 at both\n"
     "  --suggest SLOT     also the nearest readable colors for one slot, darker\n"
     "                     and lighter, with its hue and chroma kept\n"
+    "  --every-reader     readable for every reader: each pair must pass under\n"
+    "                     typical vision, protanopia, deuteranopia, tritanopia\n"
+    "                     and achromatopsia; ratios are the weakest vision's,\n"
+    "                     and the visions a pair fails under are named\n"
     "  --json             one JSON object, with exact ratios\n"
     "  --help             this help\n"
     "  --version          the program's version\n"
@@ -102,6 +107,8 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[index];
         if (argument == "--json") {
             json = true;
+        } else if (argument == "--every-reader") {
+            report.readers = Readers::Every;
         } else if (isOption(argument, "--level")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--level");
             if (!value)
@@ -138,7 +145,7 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
     report.page = {colors[0], colors[1], colors[2]};
     return {json ? jsonReport(report) : plainReport(report),
             {},
-            pagePasses(report.page, report.target) ? kAllPass : kSomeFail};
+            pagePasses(report.page, report.target, report.readers) ? kAllPass : kSomeFail};
 }
 
 } // namespace tinctor

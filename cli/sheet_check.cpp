@@ -13,8 +13,6 @@ namespace tinctor {
 
 namespace {
 
-// The foreground of each pair, as a slot of PageColors: the text for text on
-// the background, the link for both link pairs.
 Finding findingOf(FindingRule rule, FindingSeverity severity)
 {
     Finding finding;
@@ -23,9 +21,11 @@ Finding findingOf(FindingRule rule, FindingSeverity severity)
     return finding;
 }
 
-int foregroundSlot(PageConstraint constraint)
+// The foreground of each pair: the text for text on the background, the
+// link for both link pairs.
+int foregroundSlot(PagePair constraint)
 {
-    return constraint == PageConstraint::TextBackground ? 2 : 3;
+    return pairSlots(constraint)[0];
 }
 
 std::optional<Color> slotColor(const PageReading& page, int slot)
@@ -79,20 +79,20 @@ std::optional<ColorSuggestion> pairSuggestion(const PageReading& page, const Pai
     const Color foreground = *slotColor(page, slot);
     // Where links are told from the text by more than colour, link/text
     // does not bind the suggestion either.
-    if (page.linkCue != LinkCue::None && pair.constraint != PageConstraint::LinkText)
+    if (page.linkCue != LinkCue::None && pair.constraint != PagePair::LinkText)
         return suggestionOnBackground(back, foreground, target);
     return nearerAnswer(readableSuggestion({back, *page.text.color, *page.link.color}, slot, target));
 }
 
-PairCheck checkPair(const PageReading& page, PageConstraint constraint, ReadableTarget target)
+PairCheck checkPair(const PageReading& page, PagePair constraint, ReadableTarget target)
 {
     PairCheck pair;
     pair.constraint = constraint;
-    pair.needs = constraintThreshold(target, constraint);
-    pair.required = constraint != PageConstraint::LinkText || page.linkCue == LinkCue::None;
+    pair.needs = pairThreshold(constraint, target);
+    pair.required = constraint != PagePair::LinkText || page.linkCue == LinkCue::None;
     const std::optional<Color> foreground = slotColor(page, foregroundSlot(constraint));
     const std::optional<Color> under =
-        constraint == PageConstraint::LinkText ? page.text.color : page.back.color;
+        constraint == PagePair::LinkText ? page.text.color : page.back.color;
     if (foreground && under)
         pair.ratio = contrastRatio(*foreground, *under);
     pair.passes = !pair.required || (pair.ratio && *pair.ratio >= pair.needs);
@@ -107,7 +107,7 @@ StateCheck checkState(const PageReading& page, const LinkStateReading& state, Re
     if (!state.link.color || !page.back.color)
         return check;
     check.ratio = contrastRatio(*state.link.color, *page.back.color);
-    check.passes = *check.ratio >= constraintThreshold(target, PageConstraint::LinkBackground);
+    check.passes = *check.ratio >= pairThreshold(PagePair::LinkBackground, target);
     if (!check.passes)
         check.suggestion = suggestionOnBackground(*page.back.color, *state.link.color, target);
     return check;
@@ -251,7 +251,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         } else if (state.ratio && !state.passes && state.state.link.color != page.link.color) {
             placeAtSource(finding, state.state.link, state.suggestion);
             finding.detail = ratioText(*state.ratio) + ", needs " +
-                             thresholdText(constraintThreshold(target, PageConstraint::LinkBackground)) +
+                             thresholdText(pairThreshold(PagePair::LinkBackground, target)) +
                              ":1" + where + suggestionWords(state.suggestion) + valueWords(state.state.link);
         } else {
             continue;
@@ -287,8 +287,8 @@ FileCheck checkReading(std::string file, const SheetReading& reading, ReadableTa
     for (const PageReading& page : reading.pages) {
         PageCheck pageCheck;
         pageCheck.page = page;
-        for (std::size_t index = 0; index < kPageConstraints.size(); ++index)
-            pageCheck.pairs[index] = checkPair(page, kPageConstraints[index], target);
+        for (std::size_t index = 0; index < kPagePairs.size(); ++index)
+            pageCheck.pairs[index] = checkPair(page, kPagePairs[index], target);
         for (const LinkStateReading& state : page.states)
             pageCheck.states.push_back(checkState(page, state, target));
         pageCheck.hoverCue = stateCue(page, "hover");
@@ -339,22 +339,17 @@ std::string findingSentence(const Finding& finding)
     return sentence + (measured ? " " : ": ") + finding.detail;
 }
 
-FindingRule pairRule(PageConstraint constraint)
+FindingRule pairRule(PagePair constraint)
 {
     switch (constraint) {
-    case PageConstraint::TextBackground:
+    case PagePair::TextBackground:
         return FindingRule::TextOnBackground;
-    case PageConstraint::LinkBackground:
+    case PagePair::LinkBackground:
         return FindingRule::LinksOnBackground;
-    case PageConstraint::LinkText:
+    case PagePair::LinkText:
         break;
     }
     return FindingRule::LinksAgainstText;
-}
-
-std::array<int, 2> pairSlots(PageConstraint constraint)
-{
-    return {foregroundSlot(constraint), constraint == PageConstraint::LinkText ? 2 : 1};
 }
 
 std::string_view severityWord(FindingSeverity severity)
@@ -404,14 +399,14 @@ std::string thresholdText(double ratio)
     return {text.data(), end};
 }
 
-std::string_view pairTitle(PageConstraint constraint)
+std::string_view pairTitle(PagePair constraint)
 {
     switch (constraint) {
-    case PageConstraint::TextBackground:
+    case PagePair::TextBackground:
         return "Text on the background";
-    case PageConstraint::LinkBackground:
+    case PagePair::LinkBackground:
         return "Links on the background";
-    case PageConstraint::LinkText:
+    case PagePair::LinkText:
         return "Links against the text";
     }
     return {};

@@ -27,7 +27,7 @@ struct ColorSuggestion {
 };
 
 struct PairCheck {
-    PageConstraint constraint = PageConstraint::TextBackground;
+    PagePair constraint = PagePair::TextBackground;
     std::optional<double> ratio; // none when one of its colours is unresolved
     double needs = 4.5;
     // Links against the text count only where colour alone tells them apart.
@@ -45,7 +45,7 @@ struct StateCheck {
 
 struct PageCheck {
     PageReading page;
-    std::array<PairCheck, 3> pairs; // in the order of kPageConstraints
+    std::array<PairCheck, 3> pairs; // in the order of kPagePairs
     std::vector<StateCheck> states;
     // What hover and focus add besides colour, for links that colour alone
     // tells from the text.
@@ -106,10 +106,7 @@ FileCheck checkReading(std::string file, const SheetReading& reading, ReadableTa
 FileCheck unreadableFile(std::string file, std::string problem, std::optional<SheetPlace> place);
 
 // The rule of a pair's findings.
-FindingRule pairRule(PageConstraint constraint);
-
-// The slots a pair compares, as in PageColors: the foreground first.
-std::array<int, 2> pairSlots(PageConstraint constraint);
+FindingRule pairRule(PagePair constraint);
 
 // 0 when every required pair passes on every page of every file; 1 when one
 // fails or a colour is unresolved; 2 when a file could not be read, which
@@ -134,6 +131,6 @@ std::string colorText(Color color);
 std::string thresholdText(double ratio);
 
 // "Text on the background", "Links on the background", "Links against the text".
-std::string_view pairTitle(PageConstraint constraint);
+std::string_view pairTitle(PagePair constraint);
 
 } // namespace tinctor

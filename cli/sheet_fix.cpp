@@ -14,9 +14,6 @@ namespace tinctor {
 
 namespace {
 
-constexpr int kText = 2;
-constexpr int kLink = 3;
-
 std::optional<Color> nearerColor(const ReadableSuggestion& suggestion)
 {
     if (suggestion.alreadyPasses || !suggestion.nearer)
@@ -27,7 +24,7 @@ std::optional<Color> nearerColor(const ReadableSuggestion& suggestion)
 // A foreground's nearest readable colour on the background alone.
 std::optional<Color> readableOn(Color back, Color foreground, ReadableTarget target)
 {
-    return nearerColor(readableSuggestion({back, foreground, back}, kText, target));
+    return nearerColor(readableSuggestion({back, foreground, back}, kTextSlot, target));
 }
 
 struct FileOutcome {
@@ -99,16 +96,16 @@ SheetFixPlan planSheetFix(const SheetReading& reading, ReadableTarget target)
         const Color back = *page.back.color;
         Color text = *page.text.color;
         Color link = *page.link.color;
-        if (!constraintPasses({back, text, link}, PageConstraint::TextBackground, target))
+        if (!pairPasses({back, text, link}, PagePair::TextBackground, target))
             text = readableOn(back, text, target).value_or(text);
         // Links told from the text by more than colour need not stand out from it.
         const bool againstText = page.linkCue == LinkCue::None;
-        const PageColors withText{back, text, link};
-        if (!constraintPasses(withText, PageConstraint::LinkBackground, target) ||
-            (againstText && !constraintPasses(withText, PageConstraint::LinkText, target))) {
+        const Page withText{back, text, link};
+        if (!pairPasses(withText, PagePair::LinkBackground, target) ||
+            (againstText && !pairPasses(withText, PagePair::LinkText, target))) {
             if (!againstText) {
                 link = readableOn(back, link, target).value_or(link);
-            } else if (const auto alone = nearerColor(readableSuggestion(withText, kLink, target))) {
+            } else if (const auto alone = nearerColor(readableSuggestion(withText, kLinkSlot, target))) {
                 link = *alone;
             } else if (const auto joint = jointTextAndLink(withText, target)) {
                 text = joint->text;
@@ -130,8 +127,8 @@ SheetFixPlan planSheetFix(const SheetReading& reading, ReadableTarget target)
             if (!listed)
                 plan.fixed.push_back(fixed);
         };
-        change(kText, page.text, text);
-        change(kLink, page.link, link);
+        change(kTextSlot, page.text, text);
+        change(kLinkSlot, page.link, link);
         plan.wished.push_back(wish);
     }
     return plan;

@@ -77,10 +77,10 @@ Json pageOf(const PageCheck& check)
     Json pairs = Json::object();
     Json suggest = Json::object();
     for (const PairCheck& pair : check.pairs) {
-        pairs[std::string(constraintName(pair.constraint))] = {
+        pairs[std::string(pairName(pair.constraint))] = {
             {"ratio", ratioOrNull(pair.ratio)}, {"pass", pair.passes}, {"required", pair.required}};
         if (pair.suggestion)
-            suggest[std::string(constraintName(pair.constraint))] = suggestionOf(pair.suggestion);
+            suggest[std::string(pairName(pair.constraint))] = suggestionOf(pair.suggestion);
     }
     Json states = Json::object();
     for (const StateCheck& state : check.states) {

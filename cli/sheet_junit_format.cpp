@@ -81,7 +81,7 @@ std::string suiteOf(const FileCheck& file)
         for (const PairCheck& pair : page.pairs) {
             ++tests;
             cases += "    <testcase classname=\"" + className + "\" name=\"" +
-                     std::string(constraintName(pair.constraint)) + '"';
+                     std::string(pairName(pair.constraint)) + '"';
             if (pair.passes) {
                 cases += "/>\n";
                 continue;

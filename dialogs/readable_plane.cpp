@@ -59,17 +59,21 @@ QRectF ReadablePlane::plane() const
 }
 
 void ReadablePlane::setPicture(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
-                               double hue)
+                               double hue, tinctor::Readers readers)
 {
     const bool samePlane = m_map && m_map->hue() == hue && slot == m_slot && target == m_target &&
-                           page.withSlot(slot, {}) == m_page.withSlot(m_slot, {});
+                           readers == m_readers && page.withSlot(slot, {}) == m_page.withSlot(m_slot, {});
     if (!samePlane) {
-        m_map.emplace(page, slot, target, hue);
+        m_map.emplace(page, slot, target, hue, readers);
         m_stale = true;
     }
     m_page = page;
     m_slot = slot;
     m_target = target;
+    m_readers = readers;
+    setAccessibleName(QStringLiteral("Readable colors of this hue ") + words::forReaders(readers));
+    setToolTip(QStringLiteral("Shaded where a color misses the target ") + words::forReaders(readers) +
+               QLatin1Char('.'));
     m_ring.reset();
     update();
 }

@@ -27,7 +27,8 @@ public:
 
     // The page, the slot the picture is for, the target and the plane's hue;
     // the slot's own colour places the ring.
-    void setPicture(const tinctor::Page& page, int slot, tinctor::ReadableTarget target, double hue);
+    void setPicture(const tinctor::Page& page, int slot, tinctor::ReadableTarget target, double hue,
+                    tinctor::Readers readers = tinctor::Readers::Typical);
     void setAnswers(std::optional<tinctor::Color> darker, std::optional<tinctor::Color> lighter);
 
     // Where a point of the widget lies on the plane, and the colour a click
@@ -62,6 +63,7 @@ private:
     tinctor::Page m_page;
     int m_slot = 1;
     tinctor::ReadableTarget m_target = tinctor::ReadableTarget::AA;
+    tinctor::Readers m_readers = tinctor::Readers::Typical;
     std::optional<tinctor::ReadableMap> m_map;
     std::optional<tinctor::Color> m_darker;
     std::optional<tinctor::Color> m_lighter;

@@ -6,6 +6,7 @@
 #include "words/window_words.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,19 @@ using tinctor::Color;
 using tinctor::PagePair;
 using tinctor::ReadableAnswer;
 using tinctor::ReadableTarget;
+
+namespace {
+
+// " (deuteranopia)" after a figure for every reader; nothing for typical
+// readers, whose figures are the only ones WCAG states.
+QString visionNoteFor(tinctor::Readers readers, tinctor::Vision vision)
+{
+    if (readers == tinctor::Readers::Typical)
+        return {};
+    return QStringLiteral(" (") + words::visionInSentence(vision) + QLatin1Char(')');
+}
+
+} // namespace
 
 ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -56,6 +70,16 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     targetRow->addWidget(m_aaa);
     targetRow->addStretch();
 
+    // Off at first: WCAG's ratios are for typical vision.
+    m_everyReader = new QCheckBox(QStringLiteral("For every &reader"), this);
+    m_everyReader->setObjectName(QStringLiteral("readableEveryReader"));
+    m_everyReader->setToolTip(QStringLiteral("Suggest colors that pass ") +
+                              words::forReaders(tinctor::Readers::Every) + QLatin1Char('.'));
+    connect(m_everyReader, &QCheckBox::toggled, this, [this](bool on) {
+        refresh();
+        Q_EMIT forEveryReaderChanged(on);
+    });
+
     m_plane = new ReadablePlane(this);
     connect(m_plane, &ReadablePlane::picked, this, [this](Color color) {
         m_picked = color;
@@ -90,6 +114,7 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     side->addWidget(m_title);
     side->addWidget(m_ratios);
     side->addLayout(targetRow);
+    side->addWidget(m_everyReader);
     side->addSpacing(6);
     side->addWidget(m_darker);
     side->addWidget(m_lighter);
@@ -100,7 +125,8 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     columns->addWidget(m_plane, 0, Qt::AlignTop);
     columns->addLayout(side);
     columns->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(m_aaa, m_plane);
+    setTabOrder(m_aaa, m_everyReader);
+    setTabOrder(m_everyReader, m_plane);
     setTabOrder(m_plane, m_darker);
     setTabOrder(m_darker, m_lighter);
 
@@ -126,12 +152,34 @@ void ReadableWindow::setSlotColor(int slot, Color color)
 
 void ReadableWindow::setSimulationNote(bool on)
 {
-    m_simulation->setVisible(on);
+    m_simulationOn = on;
+    showSimulationNote();
+}
+
+void ReadableWindow::setForEveryReader(bool on)
+{
+    m_everyReader->setChecked(on);
+}
+
+bool ReadableWindow::forEveryReader() const
+{
+    return m_everyReader->isChecked();
+}
+
+void ReadableWindow::showSimulationNote()
+{
+    // Answers for every reader hold under the simulated vision too.
+    m_simulation->setVisible(m_simulationOn && readers() == tinctor::Readers::Typical);
 }
 
 ReadableTarget ReadableWindow::target() const
 {
     return m_aaa->isChecked() ? ReadableTarget::AAA : ReadableTarget::AA;
+}
+
+tinctor::Readers ReadableWindow::readers() const
+{
+    return m_everyReader->isChecked() ? tinctor::Readers::Every : tinctor::Readers::Typical;
 }
 
 void ReadableWindow::scheduleRefresh()
@@ -150,15 +198,17 @@ void ReadableWindow::refresh()
         m_picked.reset();
         m_hue = tinctor::shownHue(tinctor::okLch(current));
     }
-    m_suggestion = tinctor::readableSuggestion(m_page, m_slot, target());
+    m_suggestion = tinctor::readableSuggestion(m_page, m_slot, target(), readers());
+    showSimulationNote();
 
     m_title->setText(words::slotName(m_slot) + QStringLiteral("  ") + words::hashCode(current));
     QStringList lines;
     for (const PagePair pair : tinctor::slotPairs(m_slot)) {
-        const bool meets = tinctor::pairPasses(m_page, pair, target());
+        const bool meets = tinctor::pairPasses(m_page, pair, target(), readers());
+        const tinctor::VisionRatio weakest = tinctor::weakestRatio(m_page, pair, readers());
         lines << (meets ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
-                     words::pairWords(pair).brief + QLatin1Char(' ') +
-                     words::ratio(tinctor::pairRatio(m_page, pair)) + QStringLiteral(" (needs ") +
+                     words::pairWords(pair).brief + QLatin1Char(' ') + words::ratio(weakest.ratio) +
+                     visionNoteFor(readers(), weakest.vision) + QStringLiteral(" (needs ") +
                      words::threshold(tinctor::pairThreshold(pair, target())) + QLatin1Char(')');
     }
     m_ratios->setText(lines.join(QLatin1Char('\n')));
@@ -166,6 +216,7 @@ void ReadableWindow::refresh()
     const bool passes = m_suggestion.alreadyPasses;
     m_passes->setVisible(passes);
     m_passes->setText(words::slotName(m_slot) + QStringLiteral(" already passes ") + words::target(target()) +
+                      QLatin1Char(' ') + words::forReaders(readers()) +
                       QStringLiteral(": nothing to change."));
     m_darker->setVisible(!passes);
     m_lighter->setVisible(!passes);
@@ -175,7 +226,7 @@ void ReadableWindow::refresh()
     m_darker->setDefault(nearer == tinctor::ReadableSide::Darker);
     m_lighter->setDefault(nearer == tinctor::ReadableSide::Lighter);
 
-    m_plane->setPicture(m_page, m_slot, target(), m_hue);
+    m_plane->setPicture(m_page, m_slot, target(), m_hue, readers());
     m_plane->setAnswers(passes ? std::nullopt : m_suggestion.darker.color,
                         passes ? std::nullopt : m_suggestion.lighter.color);
 }
@@ -183,16 +234,23 @@ void ReadableWindow::refresh()
 void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const ReadableAnswer& answer)
 {
     button->setEnabled(answer.color.has_value());
+    const QString computed = QStringLiteral("Worked out ") + words::forReaders(readers()) + QLatin1Char('.');
     if (answer.color) {
         QString name = side;
         name[0] = name[0].toUpper();
         button->setText(name + QLatin1Char(' ') + words::hashCode(*answer.color) + QStringLiteral("  ") +
-                        words::ratio(answer.ratio));
+                        words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision));
         button->setToolTip(words::pairWords(answer.pair).brief + QStringLiteral(" is the tightest at ") +
-                           words::ratio(answer.ratio));
+                           words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision) +
+                           QLatin1Char('\n') + computed);
+        button->setAccessibleName(name + QLatin1Char(' ') + words::hashCode(*answer.color) +
+                                  QStringLiteral(", ") + words::spokenRatio(answer.ratio) +
+                                  visionNoteFor(readers(), answer.vision) + QStringLiteral(", ") +
+                                  words::forReaders(readers()));
     } else {
         button->setText(QStringLiteral("No ") + side + QStringLiteral(" color passes ") +
                         words::pairWords(answer.pair).brief);
-        button->setToolTip(QString());
+        button->setToolTip(computed);
+        button->setAccessibleName(button->text() + QStringLiteral(", ") + words::forReaders(readers()));
     }
 }

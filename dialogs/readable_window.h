@@ -6,13 +6,16 @@
 // AAA) against the other two slots, and a picture of where such colours
 // lie. It follows every colour it is handed, and keeps working on its slot
 // until it is asked to work on another. It changes no colour itself: it
-// asks for one through applyColor, and the main window decides.
+// asks for one through applyColor, and the main window decides. Answers
+// are for typical vision, as WCAG's ratios are, unless "For every reader"
+// asks for colours that pass under every colour vision.
 
 #include "editor/page.h"
 #include "editor/readable.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -33,13 +36,19 @@ public:
     void setSlotColor(int slot, tinctor::Color color);
 
     // Whether the main window shows the page through a colour-vision
-    // simulation; the answers here are always for typical vision.
+    // simulation; the note says when the answers are for typical vision.
     void setSimulationNote(bool on);
+
+    // "For every reader": answers, picture and lines under every vision.
+    void setForEveryReader(bool on);
+    bool forEveryReader() const;
 
     ReadablePlane* plane() const { return m_plane; }
 
 Q_SIGNALS:
     void applyColor(int slot, tinctor::Color color);
+    // The user turned "For every reader" on or off.
+    void forEveryReaderChanged(bool on);
 
 private:
     // Coalesces the several colour changes of one event into one refresh.
@@ -47,6 +56,8 @@ private:
     void refresh();
     void showAnswer(QPushButton* button, const QString& side, const tinctor::ReadableAnswer& answer);
     tinctor::ReadableTarget target() const;
+    tinctor::Readers readers() const;
+    void showSimulationNote();
 
     tinctor::Page m_page;
     int m_slot;
@@ -62,6 +73,8 @@ private:
     QLabel* m_ratios;
     QRadioButton* m_aa;
     QRadioButton* m_aaa;
+    QCheckBox* m_everyReader;
+    bool m_simulationOn = false;
     ReadablePlane* m_plane;
     QPushButton* m_darker;
     QPushButton* m_lighter;

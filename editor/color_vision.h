@@ -30,4 +30,14 @@ const char* visionName(Vision vision);
 // The colour as a reader with that vision sees it, rounded to 8 bits.
 Color simulate(Color color, Vision vision);
 
+// Bounds on the relative luminance of simulate(c, vision) for every colour
+// c whose components each lie between lower's and upper's (lower <= upper
+// component by component): no such c is seen darker than `least` or
+// lighter than `most`.
+struct LuminanceRange {
+    double least = 0;
+    double most = 1;
+};
+LuminanceRange seenLuminanceRange(Color lower, Color upper, Vision vision);
+
 } // namespace tinctor

@@ -123,6 +123,32 @@ const BrettelTritanopia& brettelTritanopia()
     return model;
 }
 
+std::span<const Matrix3> dichromatMaps(Vision vision)
+{
+    static const std::array<Matrix3, 2> tritanopia = [] {
+        const BrettelTritanopia& model = brettelTritanopia();
+        std::array<Matrix3, 2> maps{};
+        std::size_t k = 0;
+        for (const Vector3& plane : {model.sOn660, model.sOn485}) {
+            const Matrix3 projection = {{{1, 0, 0}, {0, 1, 0}, plane}};
+            maps[k++] = times(model.rgbFromLms, times(projection, model.lmsFromRgb));
+        }
+        return maps;
+    }();
+    switch (vision) {
+    case Vision::Protanopia:
+        return {&kMachadoProtanopia, 1};
+    case Vision::Deuteranopia:
+        return {&kMachadoDeuteranopia, 1};
+    case Vision::Tritanopia:
+        return tritanopia;
+    case Vision::Typical:
+    case Vision::Achromatopsia:
+        break;
+    }
+    return {};
+}
+
 LinearRgb dichromatLight(LinearRgb seen, Vision vision)
 {
     switch (vision) {

@@ -12,6 +12,7 @@
 #include "editor/srgb.h"
 
 #include <array>
+#include <span>
 
 namespace tinctor {
 
@@ -62,5 +63,13 @@ const BrettelTritanopia& brettelTritanopia();
 // Typical and Achromatopsia return it as it is (achromatopsia is judged on
 // the colour's luminance, see simulate()).
 LinearRgb dichromatLight(LinearRgb light, Vision vision);
+
+// The linear maps, in linear sRGB, that dichromatLight applies for a
+// vision: one for protanopia and for deuteranopia, the two half-planes' for
+// tritanopia (each colour goes through one of them); none for Typical and
+// Achromatopsia. For bounding what a dichromat can see of a range of
+// colours: the products are formed in another order than dichromatLight's,
+// and agree with it to a few units in the last place.
+std::span<const Matrix3> dichromatMaps(Vision vision);
 
 } // namespace tinctor

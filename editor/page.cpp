@@ -109,27 +109,50 @@ double pairRatio(const Page& page, PagePair pair)
     return contrastRatio(page.slot(first), page.slot(second));
 }
 
-bool pairPasses(const Page& page, PagePair pair, ReadableTarget target)
+std::span<const Vision> visionsOf(Readers readers)
 {
-    return pairRatio(page, pair) >= pairThreshold(pair, target);
+    const std::span<const Vision> all(kVisions);
+    return readers == Readers::Every ? all : all.first(1);
 }
 
-bool slotPasses(const Page& page, int slot, ReadableTarget target)
+std::array<VisionRatio, kVisions.size()> ratiosUnderVisions(const Page& page, PagePair pair)
+{
+    std::array<VisionRatio, kVisions.size()> ratios;
+    for (std::size_t k = 0; k < kVisions.size(); ++k)
+        ratios[k] = {kVisions[k], pairRatio(seenWith(page, kVisions[k]), pair)};
+    return ratios;
+}
+
+VisionRatio weakestRatio(const Page& page, PagePair pair, Readers readers)
+{
+    if (readers == Readers::Typical)
+        return {Vision::Typical, pairRatio(page, pair)};
+    const auto ratios = ratiosUnderVisions(page, pair);
+    return *std::ranges::min_element(ratios, {}, &VisionRatio::ratio);
+}
+
+bool pairPasses(const Page& page, PagePair pair, ReadableTarget target, Readers readers)
+{
+    return weakestRatio(page, pair, readers).ratio >= pairThreshold(pair, target);
+}
+
+bool slotPasses(const Page& page, int slot, ReadableTarget target, Readers readers)
 {
     return std::ranges::all_of(slotPairs(slot),
-                               [&](PagePair pair) { return pairPasses(page, pair, target); });
+                               [&](PagePair pair) { return pairPasses(page, pair, target, readers); });
 }
 
-bool pagePasses(const Page& page, ReadableTarget target)
+bool pagePasses(const Page& page, ReadableTarget target, Readers readers)
 {
-    return std::ranges::all_of(kPagePairs, [&](PagePair pair) { return pairPasses(page, pair, target); });
+    return std::ranges::all_of(kPagePairs,
+                               [&](PagePair pair) { return pairPasses(page, pair, target, readers); });
 }
 
-PagePair tightestPair(const Page& page, int slot, ReadableTarget target)
+PagePair tightestPair(const Page& page, int slot, ReadableTarget target, Readers readers)
 {
     const auto [first, second] = slotPairs(slot);
-    const double firstMargin = pairRatio(page, first) / pairThreshold(first, target);
-    const double secondMargin = pairRatio(page, second) / pairThreshold(second, target);
+    const double firstMargin = weakestRatio(page, first, readers).ratio / pairThreshold(first, target);
+    const double secondMargin = weakestRatio(page, second, readers).ratio / pairThreshold(second, target);
     return secondMargin < firstMargin ? second : first;
 }
 

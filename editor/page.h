@@ -7,12 +7,16 @@
 // them, under typical vision or as a reader with a colour-vision
 // deficiency sees the page. Plain values and arithmetic: it keeps no state,
 // holds no words but the command line's, and suggests no better colour
-// (see readable.h).
+// (see readable.h). A page can be judged for readers of typical vision,
+// for whom WCAG states its ratios, or for every reader: then a pair passes
+// only if it passes under each vision of kVisions, each ratio taken between
+// the colours as simulated and rounded to bytes, as the strip shows them.
 
 #include "editor/color.h"
 #include "editor/color_vision.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +57,14 @@ enum class ReadableTarget { AA, AAA };
 // "AA", "AAA".
 std::string_view targetName(ReadableTarget target);
 
+// Whom the page must be readable for: readers of typical vision, or every
+// reader, whatever their colour vision.
+enum class Readers { Typical, Every };
+
+// The visions a verdict for these readers is taken under: Typical alone, or
+// all of kVisions.
+std::span<const Vision> visionsOf(Readers readers);
+
 // The three pairs a page is judged by, in the order the program shows them:
 // text on the background, links on the background, links against the text
 // around them.
@@ -83,18 +95,33 @@ int pairedSlot(int slot, PagePair pair);
 // The exact ratio of a pair.
 double pairRatio(const Page& page, PagePair pair);
 
-// Whether the pair meets the target, on the exact ratio: 2.999 fails 3.
-bool pairPasses(const Page& page, PagePair pair, ReadableTarget target);
+// A pair's ratio as a reader with one vision sees the page.
+struct VisionRatio {
+    Vision vision = Vision::Typical;
+    double ratio = 1;
+};
+
+// The pair's ratio under each vision of kVisions, in their order.
+std::array<VisionRatio, kVisions.size()> ratiosUnderVisions(const Page& page, PagePair pair);
+
+// The least of the pair's ratios under the readers' visions, and the vision
+// it is found under: for typical readers the ratio itself; on a tie the
+// first of kVisions.
+VisionRatio weakestRatio(const Page& page, PagePair pair, Readers readers = Readers::Typical);
+
+// Whether the pair meets the target for the readers, on the exact ratios:
+// 2.999 fails 3.
+bool pairPasses(const Page& page, PagePair pair, ReadableTarget target, Readers readers = Readers::Typical);
 
 // Whether the slot meets the target in both pairs it takes part in.
-bool slotPasses(const Page& page, int slot, ReadableTarget target);
+bool slotPasses(const Page& page, int slot, ReadableTarget target, Readers readers = Readers::Typical);
 
 // Whether all three pairs meet the target.
-bool pagePasses(const Page& page, ReadableTarget target);
+bool pagePasses(const Page& page, ReadableTarget target, Readers readers = Readers::Typical);
 
-// The slot's pair with the least margin (ratio / threshold; on a tie the
-// first of slotPairs).
-PagePair tightestPair(const Page& page, int slot, ReadableTarget target);
+// The slot's pair with the least margin (weakest ratio / threshold; on a
+// tie the first of slotPairs).
+PagePair tightestPair(const Page& page, int slot, ReadableTarget target, Readers readers = Readers::Typical);
 
 // The page as a reader with that vision sees it.
 Page seenWith(const Page& page, Vision vision);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 namespace tinctor {
 
@@ -94,16 +96,20 @@ constexpr int kLongestShortStride = 256;
 constexpr double kThresholdTolerance = 1e-12;
 
 // A point of the walk passes when its 8-bit colour lies on the side's side
-// of the current colour in luminance and meets every threshold of the slot;
-// both depend on the luminance alone, and the thresholds are met or missed
-// over whole stretches of it, bounded where a ratio to another slot's colour
-// equals its threshold. Between two probes that fail, the search shows from
-// the luminances the points between can take that none of them passes, and
-// strides over them; otherwise it halves the stride, down to single points.
-// So it finds the first passing point that a walk over every point finds.
+// of the current colour in luminance and meets every threshold of the slot
+// under each of the readers' visions. Under one vision the thresholds
+// depend on the luminance of the colour as seen alone, and are met or missed
+// over whole stretches of it, bounded where a ratio to another slot's seen
+// colour equals its threshold. Between two probes that fail, the search
+// shows from the luminances the points between can take, as seen under one
+// vision, that none of them passes under that vision, and strides over
+// them; otherwise it halves the stride, down to single points. A point that
+// fails under one vision fails for every reader, so a stretch proven to fail
+// for typical eyes is skipped for every reader too. So it finds the first
+// passing point that a walk over every point finds.
 class WalkSearch {
 public:
-    WalkSearch(const Page& page, int slot, ReadableTarget target);
+    WalkSearch(const Page& page, int slot, ReadableTarget target, Readers readers);
 
     // The walk's first passing point on one side.
     std::optional<std::pair<OkLch, Color>> firstReadable(ReadableSide side);
@@ -125,31 +131,46 @@ private:
         bool readable;
     };
 
+    // What the slot's colour is judged against under one of the readers'
+    // visions: per pair of slotPairs, the other slot's colour as seen, and
+    // the luminances (of the slot's colour as seen) where the pair's ratio
+    // equals its threshold: met at or below the darker, at or above the
+    // lighter.
+    struct SeenPairs {
+        Vision vision = Vision::Typical;
+        std::array<Color, 2> others{};
+        std::array<RatioLuminances, 2> thresholds{};
+    };
+
     Probe probe(ReadableSide side, int index) const;
     bool readable(Color color, ReadableSide side);
     bool noneReadableWithin(double low, double high, ReadableSide side) const;
     bool noneReadableBetween(const Probe& a, const Probe& b, ReadableSide side) const;
+    bool failsThroughout(const SeenPairs& seen, Color lower, Color upper) const;
 
-    Page m_page;
-    int m_slot;
-    ReadableTarget m_target;
     OkLch m_start;
     HueDirection m_hue;
     double m_luminance;
-    // Per pair, the luminances where its ratio equals the threshold:
-    // met at or below the darker, at or above the lighter.
-    std::array<RatioLuminances, 2> m_thresholds{};
+    std::array<double, 2> m_ratios{}; // per pair, its threshold
+    // Typical first, then the readers' other visions.
+    std::vector<SeenPairs> m_seen;
     std::optional<Verdict> m_lastJudged;
 };
 
-WalkSearch::WalkSearch(const Page& page, int slot, ReadableTarget target)
-    : m_page(page), m_slot(slot), m_target(target), m_start(okLch(page.slot(slot))),
-      m_hue(hueDirection(m_start.h)), m_luminance(relativeLuminance(page.slot(slot)))
+WalkSearch::WalkSearch(const Page& page, int slot, ReadableTarget target, Readers readers)
+    : m_start(okLch(page.slot(slot))), m_hue(hueDirection(m_start.h)),
+      m_luminance(relativeLuminance(page.slot(slot)))
 {
     const std::array<PagePair, 2> pairs = slotPairs(slot);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        m_thresholds[i] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, pairs[i]))),
-                                            pairThreshold(pairs[i], target));
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        m_ratios[i] = pairThreshold(pairs[i], target);
+    for (const Vision vision : visionsOf(readers)) {
+        const Page seen = seenWith(page, vision);
+        SeenPairs& judged = m_seen.emplace_back(SeenPairs{vision, {}, {}});
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            judged.others[i] = seen.slot(pairedSlot(slot, pairs[i]));
+            judged.thresholds[i] = luminancesAtRatio(relativeLuminance(judged.others[i]), m_ratios[i]);
+        }
     }
 }
 
@@ -180,7 +201,13 @@ bool WalkSearch::readable(Color color, ReadableSide side)
         return m_lastJudged->readable;
     const double luminance = relativeLuminance(color);
     const bool onSide = side == ReadableSide::Darker ? luminance < m_luminance : luminance > m_luminance;
-    const bool readable = onSide && slotPasses(m_page.withSlot(m_slot, color), m_slot, m_target);
+    // The ratios of pairRatio on the pages as seenWith makes them, with
+    // only the slot's own colour simulated anew.
+    const bool readable = onSide && std::ranges::all_of(m_seen, [&](const SeenPairs& seen) {
+                              const Color seenColor = simulate(color, seen.vision);
+                              return contrastRatio(seenColor, seen.others[0]) >= m_ratios[0] &&
+                                     contrastRatio(seenColor, seen.others[1]) >= m_ratios[1];
+                          });
     m_lastJudged = Verdict{color, side, readable};
     return readable;
 }
@@ -190,13 +217,14 @@ bool WalkSearch::noneReadableWithin(double low, double high, ReadableSide side) 
     const auto within = [&](double luminance) {
         return luminance >= low - kThresholdTolerance && luminance <= high + kThresholdTolerance;
     };
+    const std::array<RatioLuminances, 2>& thresholds = m_seen.front().thresholds;
     if (std::ranges::any_of(
-            m_thresholds, [&](const RatioLuminances& at) { return within(at.darker) || within(at.lighter); }))
+            thresholds, [&](const RatioLuminances& at) { return within(at.darker) || within(at.lighter); }))
         return false;
     // No threshold changes its verdict in here: one luminance tells them all.
     const double middle = (low + high) / 2;
     const bool thresholdsMet = std::ranges::all_of(
-        m_thresholds, [&](const RatioLuminances& at) { return middle <= at.darker || middle >= at.lighter; });
+        thresholds, [&](const RatioLuminances& at) { return middle <= at.darker || middle >= at.lighter; });
     if (!thresholdsMet)
         return true;
     return side == ReadableSide::Darker ? low >= m_luminance : high <= m_luminance;
@@ -210,15 +238,17 @@ bool WalkSearch::noneReadableBetween(const Probe& a, const Probe& b, ReadableSid
     // short stride every component stays between its 8-bit values at the
     // two ends, and every colour met lies between the colours made of the
     // lower and of the upper values, its luminance too.
+    // Under another vision, seenLuminanceRange bounds how every colour
+    // between those two is seen.
     if (std::abs(b.index - a.index) <= kLongestShortStride) {
-        const auto corner = [&](const auto& pick) {
-            return relativeLuminance(LinearRgb{linearOfBytes()[pick(a.color.r, b.color.r)],
-                                               linearOfBytes()[pick(a.color.g, b.color.g)],
-                                               linearOfBytes()[pick(a.color.b, b.color.b)]});
-        };
-        const auto lower = [](std::uint8_t x, std::uint8_t y) { return std::min(x, y); };
-        const auto upper = [](std::uint8_t x, std::uint8_t y) { return std::max(x, y); };
-        if (noneReadableWithin(corner(lower), corner(upper), side))
+        const Color lower = {std::min(a.color.r, b.color.r), std::min(a.color.g, b.color.g),
+                             std::min(a.color.b, b.color.b)};
+        const Color upper = {std::max(a.color.r, b.color.r), std::max(a.color.g, b.color.g),
+                             std::max(a.color.b, b.color.b)};
+        if (noneReadableWithin(relativeLuminance(lower), relativeLuminance(upper), side))
+            return true;
+        if (std::ranges::any_of(m_seen | std::views::drop(1),
+                                [&](const SeenPairs& seen) { return failsThroughout(seen, lower, upper); }))
             return true;
     }
     // Over a longer stride the unrounded luminance runs close to the line
@@ -228,6 +258,14 @@ bool WalkSearch::noneReadableBetween(const Probe& a, const Probe& b, ReadableSid
     const double high = std::max(a.luminance, b.luminance);
     const double slack = (high - low) / 2 + std::max(a.roundingReach, b.roundingReach);
     return noneReadableWithin(low - slack, high + slack, side);
+}
+
+bool WalkSearch::failsThroughout(const SeenPairs& seen, Color lower, Color upper) const
+{
+    const LuminanceRange range = seenLuminanceRange(lower, upper, seen.vision);
+    return std::ranges::any_of(seen.thresholds, [&](const RatioLuminances& at) {
+        return range.least > at.darker + kThresholdTolerance && range.most < at.lighter - kThresholdTolerance;
+    });
 }
 
 std::optional<std::pair<OkLch, Color>> WalkSearch::firstReadable(ReadableSide side)
@@ -254,40 +292,44 @@ std::optional<std::pair<OkLch, Color>> WalkSearch::firstReadable(ReadableSide si
     return std::nullopt;
 }
 
-ReadableAnswer answerFrom(const Page& page, int slot, ReadableTarget target, OkLch point, Color color)
+ReadableAnswer answerFrom(const Page& page, int slot, ReadableTarget target, Readers readers, OkLch point,
+                          Color color)
 {
     const Page changed = page.withSlot(slot, color);
-    const PagePair tightest = tightestPair(changed, slot, target);
-    return {color, point, tightest, pairRatio(changed, tightest)};
+    const PagePair tightest = tightestPair(changed, slot, target, readers);
+    const VisionRatio weakest = weakestRatio(changed, tightest, readers);
+    return {color, point, tightest, weakest.ratio, weakest.vision};
 }
 
 // A side without an answer is ruled out by what fails at its end, black or
 // white, where every ratio to the other colours is at its most: the
 // pair furthest short of its threshold there.
-ReadableAnswer noAnswer(const Page& page, int slot, ReadableTarget target, OkLch start, ReadableSide side)
+ReadableAnswer noAnswer(const Page& page, int slot, ReadableTarget target, Readers readers, OkLch start,
+                        ReadableSide side)
 {
     const double end = walkLightness(start.L, side, walkLength(start.L, side));
     const Page changed = page.withSlot(slot, hueKeptColor(start, end));
-    const PagePair worst = tightestPair(changed, slot, target);
-    return {std::nullopt, hueKeptPoint(start, end), worst, pairRatio(changed, worst)};
+    const PagePair worst = tightestPair(changed, slot, target, readers);
+    const VisionRatio weakest = weakestRatio(changed, worst, readers);
+    return {std::nullopt, hueKeptPoint(start, end), worst, weakest.ratio, weakest.vision};
 }
 
 } // namespace
 
-ReadableSuggestion readableSuggestion(const Page& page, int slot, ReadableTarget target)
+ReadableSuggestion readableSuggestion(const Page& page, int slot, ReadableTarget target, Readers readers)
 {
     ReadableSuggestion suggestion;
-    suggestion.alreadyPasses = slotPasses(page, slot, target);
+    suggestion.alreadyPasses = slotPasses(page, slot, target, readers);
     if (suggestion.alreadyPasses)
         return suggestion;
-    WalkSearch search(page, slot, target);
+    WalkSearch search(page, slot, target, readers);
     const OkLch start = okLch(page.slot(slot));
     for (const ReadableSide side : {ReadableSide::Darker, ReadableSide::Lighter}) {
         ReadableAnswer& answer = side == ReadableSide::Darker ? suggestion.darker : suggestion.lighter;
         if (const auto found = search.firstReadable(side))
-            answer = answerFrom(page, slot, target, found->first, found->second);
+            answer = answerFrom(page, slot, target, readers, found->first, found->second);
         else
-            answer = noAnswer(page, slot, target, start, side);
+            answer = noAnswer(page, slot, target, readers, start, side);
     }
     const Color current = page.slot(slot);
     if (suggestion.darker.color && suggestion.lighter.color)

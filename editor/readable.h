@@ -8,7 +8,8 @@
 // moves only its lightness, cutting the chroma to the sRGB gamut's edge
 // where it must; a grey stays grey. Every point is judged as the 8-bit
 // colour it would become, on the exact ratio of contrast.h. The page, its
-// pairs and their verdicts are page.h's.
+// pairs and their verdicts are page.h's: for every reader, "readable" means
+// under each vision, and the walk is the same.
 
 #include "editor/oklab.h"
 #include "editor/page.h"
@@ -43,9 +44,11 @@ struct ReadableAnswer {
     // With a colour: its tightest pair and the exact ratio there. Without:
     // the pair that rules the side out (the one that fails at the walk's
     // end, black or white; of two, the one further short of its threshold);
-    // ratio is then that pair's ratio at the end.
+    // ratio is then that pair's ratio at the end. Both under `vision`: the
+    // weakest for the readers (for typical readers, Typical).
     PagePair pair = PagePair::TextBackground;
     double ratio = 1;
+    Vision vision = Vision::Typical;
 };
 
 struct ReadableSuggestion {
@@ -62,8 +65,9 @@ struct ReadableSuggestion {
 
 // The darker answer is the first point of the downward walk from the current
 // lightness whose 8-bit colour has a lower relative luminance than the
-// current colour and passes; the lighter, likewise upwards. Takes well under
-// a millisecond, so that it can follow a slider drag.
-ReadableSuggestion readableSuggestion(const Page& page, int slot, ReadableTarget target);
+// current colour and passes for the readers; the lighter, likewise upwards.
+// Takes well under a millisecond, so that it can follow a slider drag.
+ReadableSuggestion readableSuggestion(const Page& page, int slot, ReadableTarget target,
+                                      Readers readers = Readers::Typical);
 
 } // namespace tinctor

@@ -5,10 +5,8 @@
 
 namespace tinctor {
 
-std::optional<JointAnswer> jointTextAndLink(const PageColors& page, ReadableTarget target)
+std::optional<JointAnswer> jointTextAndLink(const Page& page, ReadableTarget target)
 {
-    constexpr int kText = 2;
-    constexpr int kLink = 3;
     const ReadableSide away = relativeLuminance(page.background) >= relativeLuminance(page.text)
                                   ? ReadableSide::Darker
                                   : ReadableSide::Lighter;
@@ -21,10 +19,10 @@ std::optional<JointAnswer> jointTextAndLink(const PageColors& page, ReadableTarg
         if (text == tried || text == page.text)
             continue;
         tried = text;
-        const PageColors stepped = page.withSlot(kText, text);
-        if (!constraintPasses(stepped, PageConstraint::TextBackground, target))
+        const Page stepped = page.withSlot(kTextSlot, text);
+        if (!pairPasses(stepped, PagePair::TextBackground, target))
             continue;
-        const ReadableSuggestion link = readableSuggestion(stepped, kLink, target);
+        const ReadableSuggestion link = readableSuggestion(stepped, kLinkSlot, target);
         if (link.alreadyPasses)
             return JointAnswer{text, page.link};
         if (link.nearer) {

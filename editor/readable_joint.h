@@ -22,6 +22,6 @@ struct JointAnswer {
 };
 
 // None when no step of the text gives the link an answer.
-std::optional<JointAnswer> jointTextAndLink(const PageColors& page, ReadableTarget target);
+std::optional<JointAnswer> jointTextAndLink(const Page& page, ReadableTarget target);
 
 } // namespace tinctor

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "editor/readable_map.h"
 
+#include "editor/dichromacy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,13 +112,17 @@ double cuspChroma(double hue)
 
 } // namespace
 
-ReadableMap::ReadableMap(const Page& page, int slot, ReadableTarget target, double hue)
+ReadableMap::ReadableMap(const Page& page, int slot, ReadableTarget target, double hue, Readers readers)
     : m_hue(hue), m_chromaWidth(cuspChroma(hue))
 {
     const std::array<PagePair, 2> pairs = slotPairs(slot);
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        m_limits[k] = luminancesAtRatio(relativeLuminance(page.slot(pairedSlot(slot, pairs[k]))),
-                                        pairThreshold(pairs[k], target));
+    for (const Vision vision : visionsOf(readers)) {
+        const Page seen = seenWith(page, vision);
+        SeenLimits& limits = m_seen.emplace_back(SeenLimits{vision, {}});
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            limits.limits[k] = luminancesAtRatio(relativeLuminance(seen.slot(pairedSlot(slot, pairs[k]))),
+                                                 pairThreshold(pairs[k], target));
+        }
     }
 }
 
@@ -145,16 +151,27 @@ OkLch ReadableMap::moved(OkLch from, double dLightness, double dWidth) const
     return to;
 }
 
-PlanePoint ReadableMap::judge(LinearRgb light) const
+std::uint8_t ReadableMap::meets(Color color) const
 {
     const FastBytes& bytes = fastBytes();
-    PlanePoint point{{bytes(light.r), bytes(light.g), bytes(light.b)}, PlanePoint::kInGamut};
-    const double luminance = luminanceShares().of(point.color);
-    if (luminance <= m_limits[0].darker || luminance >= m_limits[0].lighter)
-        point.flags |= PlanePoint::kMeetsFirst;
-    if (luminance <= m_limits[1].darker || luminance >= m_limits[1].lighter)
-        point.flags |= PlanePoint::kMeetsSecond;
-    return point;
+    std::uint8_t flags = PlanePoint::kMeetsBoth;
+    for (const SeenLimits& seen : m_seen) {
+        // simulate(), with the table's rounding.
+        Color seenColor = color;
+        if (seen.vision == Vision::Achromatopsia) {
+            const std::uint8_t grey = bytes(luminanceShares().of(color));
+            seenColor = {grey, grey, grey};
+        } else if (seen.vision != Vision::Typical) {
+            const LinearRgb light = dichromatLight(linearRgb(color), seen.vision);
+            seenColor = {bytes(light.r), bytes(light.g), bytes(light.b)};
+        }
+        const double luminance = luminanceShares().of(seenColor);
+        if (!(luminance <= seen.limits[0].darker || luminance >= seen.limits[0].lighter))
+            flags &= ~PlanePoint::kMeetsFirst;
+        if (!(luminance <= seen.limits[1].darker || luminance >= seen.limits[1].lighter))
+            flags &= ~PlanePoint::kMeetsSecond;
+    }
+    return flags;
 }
 
 void ReadableMap::fill(int width, int height, PlaneGrid& grid) const
@@ -167,6 +184,9 @@ void ReadableMap::fill(int width, int height, PlaneGrid& grid) const
     std::vector<PlanePoint>& points = grid.points;
     points.assign(static_cast<std::size_t>(width) * height, PlanePoint{});
     const HueDirection hue = hueDirection(m_hue);
+    const FastBytes& bytes = fastBytes();
+    // Neighbouring points often round to one colour: judged once.
+    std::optional<PlanePoint> last;
     for (int row = 0; row < height; ++row) {
         const double L = 1 - (row + 0.5) / height;
         const double edge = maxChromaInGamut(L, hue);
@@ -175,7 +195,11 @@ void ReadableMap::fill(int width, int height, PlaneGrid& grid) const
             const double C = (column + 0.5) / width * m_chromaWidth;
             if (C > edge)
                 break;
-            line[column] = judge(linearFromOkLab(okLabAt(L, C, hue)));
+            const LinearRgb light = linearFromOkLab(okLabAt(L, C, hue));
+            const Color color = {bytes(light.r), bytes(light.g), bytes(light.b)};
+            if (!last || last->color != color)
+                last = PlanePoint{color, static_cast<std::uint8_t>(PlanePoint::kInGamut | meets(color))};
+            line[column] = *last;
         }
     }
     markLines(grid);

@@ -8,9 +8,9 @@
 // whether the point lies inside sRGB, which of the slot's two pairs that
 // colour meets, where the lines between meeting and missing a pair run and
 // where each line's label goes; and where a point moved by the keys lands
-// inside the gamut. It draws nothing and knows no pixel: the window turns
-// the grid into an image. Fast enough to fill a 480 x 480 grid within a
-// frame.
+// inside the gamut. For every reader a point meets a pair when it meets it
+// under each vision, and the lines run where that changes. It draws nothing and knows no pixel: the window
+// turns the grid into an image. Fast enough to fill a 480 x 480 grid within a frame.
 
 #include "editor/contrast.h"
 #include "editor/oklab.h"
@@ -76,7 +76,8 @@ class ReadableMap {
 public:
     // The slot's own colour in `page` does not matter: the plane holds every
     // colour of the hue.
-    ReadableMap(const Page& page, int slot, ReadableTarget target, double hue);
+    ReadableMap(const Page& page, int slot, ReadableTarget target, double hue,
+                Readers readers = Readers::Typical);
 
     double hue() const { return m_hue; }
     // The chroma at the plane's right edge: the gamut's widest at the hue.
@@ -102,14 +103,20 @@ public:
     void fill(int width, int height, PlaneGrid& grid) const;
 
 private:
-    PlanePoint judge(LinearRgb light) const;
+    std::uint8_t meets(Color color) const;
     static void markLines(PlaneGrid& grid);
+
+    // Per vision of the readers' (Typical first), per pair, the other
+    // colour's limits as seen: a colour meets the pair when the luminance of
+    // the colour as seen is at most the first or at least the second.
+    struct SeenLimits {
+        Vision vision = Vision::Typical;
+        std::array<RatioLuminances, 2> limits{};
+    };
 
     double m_hue;
     double m_chromaWidth;
-    // Per pair, the other colour's limits: a colour meets it when its
-    // luminance is at most the first or at least the second.
-    std::array<RatioLuminances, 2> m_limits;
+    std::vector<SeenLimits> m_seen;
 };
 
 } // namespace tinctor

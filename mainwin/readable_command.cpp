@@ -45,9 +45,13 @@ ReadableCommand::ReadableCommand(SlotCommands& commands, const PageModel& page, 
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(item, &QAction::triggered, this, [this] { open(m_commands.commandSlot()); });
     // A readout works on the first slot of its pair: the text for the text
-    // readout, the links for the other two.
-    connect(&strip, &ContrastStrip::readoutActivated, this,
-            [this](tinctor::PagePair pair) { open(tinctor::pairSlots(pair)[0]); });
+    // readout, the links for the other two. The Link/Text readout's warning
+    // asks for links every reader can tell from the text.
+    connect(&strip, &ContrastStrip::readoutActivated, this, [this](tinctor::PagePair pair) {
+        const tinctor::PairVerdict verdict = tinctor::pairVerdict(m_page.page(), pair, m_page.vision());
+        open(tinctor::pairSlots(pair)[0],
+             pair == tinctor::PagePair::LinkText && verdict.passes && !verdict.blendsFor.empty());
+    });
     connect(&page, &PageModel::slotColorChanged, this, [this](int slot, tinctor::Color color) {
         if (m_dialog)
             m_dialog->setSlotColor(slot, color);
@@ -59,15 +63,19 @@ ReadableCommand::ReadableCommand(SlotCommands& commands, const PageModel& page, 
     });
 }
 
-void ReadableCommand::open(int slot)
+void ReadableCommand::open(int slot, bool forEveryReader)
 {
+    m_everyReader = m_everyReader || forEveryReader;
     if (!m_dialog) {
         m_dialog = new ReadableWindow(m_page.page(), slot, &m_window);
         m_dialog->setSimulationNote(m_page.vision() != tinctor::Vision::Typical);
         connect(m_dialog, &ReadableWindow::applyColor, this,
                 [this](int slot, tinctor::Color color) { m_commands.applySlotColor(slot, color); });
+        connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this,
+                [this](bool on) { m_everyReader = on; });
         placeBeside(m_dialog, m_window);
     }
+    m_dialog->setForEveryReader(m_everyReader);
     m_dialog->setSlot(slot);
     m_dialog->show();
     m_dialog->raise();

@@ -26,12 +26,15 @@ public:
                     const ContrastStrip& strip);
 
     // Opens the window for a slot, or brings the open one to the front and
-    // turns it to that slot.
-    void open(int slot);
+    // turns it to that slot; for every reader, its box is turned on.
+    void open(int slot, bool forEveryReader = false);
 
 private:
     SlotCommands& m_commands;
     const PageModel& m_page;
     QWidget& m_window;
     QPointer<ReadableWindow> m_dialog;
+    // The window's "For every reader", kept from one opening to the next
+    // while the program runs.
+    bool m_everyReader = false;
 };

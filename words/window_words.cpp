@@ -4,6 +4,7 @@
 #include "editor/color_code.h"
 
 #include <QStringBuilder>
+#include <QStringList>
 
 #include <array>
 #include <string_view>
@@ -45,6 +46,19 @@ QString visionName(tinctor::Vision vision)
 QString visionInSentence(tinctor::Vision vision)
 {
     return words::visionName(vision).toLower();
+}
+
+QString forReaders(tinctor::Readers readers)
+{
+    if (readers == tinctor::Readers::Typical)
+        return QStringLiteral("for typical vision");
+    QStringList names;
+    for (const tinctor::Vision vision : tinctor::kVisions)
+        names << visionInSentence(vision);
+    names.front() += QStringLiteral(" vision");
+    const QString last = names.takeLast();
+    return QStringLiteral("for every reader: ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           last;
 }
 
 const PairWords& pairWords(tinctor::PagePair pair)

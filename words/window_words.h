@@ -27,6 +27,11 @@ QString componentName(tinctor::Component component);
 QString visionName(tinctor::Vision vision);
 QString visionInSentence(tinctor::Vision vision);
 
+// Whom answers were worked out for, in the middle of a sentence: "for
+// typical vision", or "for every reader: typical vision, protanopia,
+// deuteranopia, tritanopia and achromatopsia".
+QString forReaders(tinctor::Readers readers);
+
 // How the windows name a pair, from the shortest to the fullest.
 struct PairWords {
     QString readout; // on the contrast strip: "Text", "Link", "Link/Text"

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void helpAndVersion();
     void json();
     void jsonOfAPassingSlot();
+    void jsonForEveryReader();
 };
 
 void TestContrastCommand::argumentLines_data()
@@ -84,6 +85,20 @@ void TestContrastCommand::argumentLines_data()
                           "darker none: link/text\nlighter #0038FF 3.00:1\n")
         << QString() << 1;
 
+    QTest::newRow("every reader: links that blend for deuteranopes, a lighter link for all")
+        << words("white #200000 #006699 --every-reader --suggest link")
+        << QStringLiteral("text/background 19.45:1 pass (deuteranopia)\n"
+                          "link/background 5.63:1 pass (protanopia)\n"
+                          "link/text 2.89:1 fail (deuteranopia)\n"
+                          "darker none: link/text (protanopia)\n"
+                          "lighter #06699C 3.03:1 (deuteranopia)\n")
+        << QString() << 1;
+    QTest::newRow("every reader: the start link fails on white under four visions")
+        << words("--every-reader FFFFFF 000000 FF0000")
+        << QStringLiteral("text/background 21.00:1 pass\n"
+                          "link/background 3.20:1 fail (typical, deuteranopia, tritanopia, achromatopsia)\n"
+                          "link/text 3.28:1 pass (protanopia)\n")
+        << QString() << 1;
     QTest::newRow("no colours")
         << QStringList() << QString()
         << QStringLiteral("tinctor-contrast: BACK is missing: give three colors, BACK TEXT LINK\n") << 2;
@@ -129,7 +144,8 @@ void TestContrastCommand::helpAndVersion()
     const CommandOutcome help = run(words("FFFFFF --help"));
     QVERIFY(QString::fromStdString(help.output)
                 .startsWith(QStringLiteral("Usage: tinctor-contrast BACK TEXT LINK [--level AA|AAA] "
-                                           "[--suggest back|text|link] [--json]\n")));
+                                           "[--suggest back|text|link] [--json]\n"
+                                           "                        [--every-reader]\n")));
     QCOMPARE(help.status, 0);
 
     const CommandOutcome version = run(words("--version"));
@@ -182,6 +198,37 @@ void TestContrastCommand::jsonOfAPassingSlot()
     QCOMPARE(suggest.value(QStringLiteral("already_passes")).toBool(), true);
     QVERIFY(suggest.value(QStringLiteral("darker")).isNull());
     QVERIFY(!object.contains(QStringLiteral("error")));
+}
+
+void TestContrastCommand::jsonForEveryReader()
+{
+    const CommandOutcome outcome = run(words("ffffff 200000 006699 --every-reader --suggest link --json"));
+    QCOMPARE(outcome.status, 1);
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.output)).object();
+    QCOMPARE(object.value(QStringLiteral("readers")).toString(), QStringLiteral("every"));
+    const QJsonObject linkText =
+        object.value(QStringLiteral("pairs")).toObject().value(QStringLiteral("link/text")).toObject();
+    QCOMPARE(linkText.value(QStringLiteral("weakest")).toString(), QStringLiteral("deuteranopia"));
+    QCOMPARE(linkText.value(QStringLiteral("pass")).toBool(), false);
+    const QJsonObject visions = linkText.value(QStringLiteral("visions")).toObject();
+    QCOMPARE(visions.keys(), (QStringList{QStringLiteral("achromatopsia"), QStringLiteral("deuteranopia"),
+                                          QStringLiteral("protanopia"), QStringLiteral("tritanopia"),
+                                          QStringLiteral("typical")}));
+    // Typical readers see the links stand out (3.17:1); deuteranopes do not.
+    QVERIFY(qAbs(visions.value(QStringLiteral("typical")).toDouble() - 3.1660842) < 1e-6);
+    QVERIFY(qAbs(visions.value(QStringLiteral("deuteranopia")).toDouble() - 2.8989793) < 1e-6);
+    QCOMPARE(linkText.value(QStringLiteral("ratio")).toDouble(),
+             visions.value(QStringLiteral("deuteranopia")).toDouble());
+
+    const QJsonObject lighter =
+        object.value(QStringLiteral("suggest")).toObject().value(QStringLiteral("lighter")).toObject();
+    QCOMPARE(lighter.value(QStringLiteral("code")).toString(), QStringLiteral("#06699C"));
+    QCOMPARE(lighter.value(QStringLiteral("vision")).toString(), QStringLiteral("deuteranopia"));
+
+    // Without the option, no vision is spoken of.
+    const CommandOutcome typical = run(words("ffffff 200000 006699 --json"));
+    QCOMPARE(typical.status, 0);
+    QVERIFY(!QString::fromStdString(typical.output).contains(QStringLiteral("visions")));
 }
 
 QTEST_APPLESS_MAIN(TestContrastCommand)

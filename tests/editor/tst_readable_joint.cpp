@@ -39,7 +39,7 @@ void TestReadableJoint::textStepsSoThatTheLinkHasAnAnswer()
     QFETCH(quint32, text);
     QFETCH(quint32, link);
     QFETCH(QString, answer);
-    const PageColors page{web(back), web(text), web(link)};
+    const Page page{web(back), web(text), web(link)};
     QVERIFY(!readableSuggestion(page, 3, ReadableTarget::AA).nearer);
 
     const auto joint = jointTextAndLink(page, ReadableTarget::AA);

@@ -14,8 +14,10 @@ using tinctor::Page;
 using tinctor::PlanePoint;
 using tinctor::ReadableMap;
 using tinctor::ReadableTarget;
+using tinctor::Readers;
 
 Q_DECLARE_METATYPE(ReadableTarget)
+Q_DECLARE_METATYPE(Readers)
 
 namespace {
 
@@ -42,28 +44,41 @@ void TestReadableMap::pointsAgreeWithTheProgram_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<ReadableTarget>("target");
     QTest::addColumn<double>("hue");
+    QTest::addColumn<Readers>("readers");
 
-    QTest::newRow("start colours, link, AA, red") << kStart << 3 << ReadableTarget::AA << 29.2;
+    QTest::newRow("start colours, link, AA, red")
+        << kStart << 3 << ReadableTarget::AA << 29.2 << Readers::Typical;
     QTest::newRow("grey text, text, AAA, grey plane")
-        << Page{{255, 255, 255}, {0x77, 0x77, 0x77}, {255, 0, 0}} << 2 << ReadableTarget::AAA << 0.0;
+        << Page{{255, 255, 255}, {0x77, 0x77, 0x77}, {255, 0, 0}} << 2 << ReadableTarget::AAA << 0.0
+        << Readers::Typical;
     QTest::newRow("mid-grey page, background, AA, blue")
         << Page{{0x80, 0x80, 0x80}, {0x20, 0x20, 0x20}, {0xE0, 0xE0, 0x40}} << 1 << ReadableTarget::AA
-        << 264.1;
+        << 264.1 << Readers::Typical;
     QTest::newRow("dark page, link, AAA, green")
         << Page{{0x10, 0x10, 0x30}, {0xF0, 0xF0, 0xF0}, {0x00, 0x80, 0x00}} << 3 << ReadableTarget::AAA
-        << 142.5;
+        << 142.5 << Readers::Typical;
+    QTest::newRow("every reader: links that blend for deuteranopes, teal")
+        << Page{{255, 255, 255}, {0x20, 0, 0}, {0, 0x66, 0x99}} << 3 << ReadableTarget::AA << 236.0
+        << Readers::Every;
+    QTest::newRow("every reader: start colours, link, red")
+        << kStart << 3 << ReadableTarget::AA << 29.2 << Readers::Every;
+    QTest::newRow("every reader: green links among red text, link, AA, green")
+        << Page{{255, 255, 255}, {0xC0, 0, 0}, {0, 0x80, 0}} << 3 << ReadableTarget::AA << 142.5
+        << Readers::Every;
 }
 
 // Every point inside the gamut shows the 8-bit colour of its lightness and
-// chroma, and meets a constraint exactly when the exact ratio says so.
+// chroma, and meets a constraint exactly when the exact ratios say so, for
+// every reader under each vision.
 void TestReadableMap::pointsAgreeWithTheProgram()
 {
     QFETCH(Page, page);
     QFETCH(int, slot);
     QFETCH(ReadableTarget, target);
     QFETCH(double, hue);
+    QFETCH(Readers, readers);
 
-    const ReadableMap map(page, slot, target, hue);
+    const ReadableMap map(page, slot, target, hue, readers);
     constexpr int kSide = 97;
     tinctor::PlaneGrid grid;
     map.fill(kSide, kSide, grid);
@@ -84,7 +99,7 @@ void TestReadableMap::pointsAgreeWithTheProgram()
             QCOMPARE(point.color, tinctor::colorFromOkLch(lch));
             const Page there = page.withSlot(slot, point.color);
             for (std::size_t k = 0; k < 2; ++k) {
-                const bool expected = tinctor::pairPasses(there, constraints[k], target);
+                const bool expected = tinctor::pairPasses(there, constraints[k], target, readers);
                 const auto flag = k == 0 ? PlanePoint::kMeetsFirst : PlanePoint::kMeetsSecond;
                 QVERIFY2(bool(point.flags & flag) == expected,
                          qPrintable(QStringLiteral("point %1, %2, constraint %3").arg(x).arg(y).arg(k)));

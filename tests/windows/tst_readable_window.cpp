@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void simulationNote_data();
     void simulationNote();
     void escapeAndTheMainWindowCloseIt();
+    void forEveryReader();
+    void warningReadoutOpensForEveryReader();
 };
 
 void TestReadableWindow::readoutOpensItsSlot_data()
@@ -351,6 +354,75 @@ void TestReadableWindow::escapeAndTheMainWindowCloseIt()
     window = shown.openForLink();
     shown.w.close(); // the closing rule
     QTRY_VERIFY(!window);
+}
+
+// White, #200000 text, #006699 links: the links stand out for typical eyes
+// but not for deuteranopes. With the box on, the answers pass for every
+// reader and name their weakest vision, the note about typical vision goes,
+// the buttons say whom they were worked out for, and the box is kept for the
+// next opening.
+void TestReadableWindow::forEveryReader()
+{
+    Shown shown;
+    shown.w.applySlotColor(2, web(0x200000));
+    shown.w.applySlotColor(3, web(0x006699));
+    control<PageModel>(shown.w, QStringLiteral("pageModel"))->setVision(tinctor::Vision::Protanopia);
+    QPointer<ReadableWindow> window = shown.openForLink();
+    auto* box = control<QCheckBox>(*window, QStringLiteral("readableEveryReader"));
+    QCOMPARE(box->text(), QStringLiteral("For every &reader"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(control<QLabel>(*window, QStringLiteral("readablePasses"))->isVisible());
+    auto* note = control<QLabel>(*window, QStringLiteral("readableSimulationNote"));
+    QVERIFY(note->isVisible());
+
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(box->isChecked());
+    auto* lighter = control<QPushButton>(*window, QStringLiteral("readableLighter"));
+    QVERIFY(lighter->isVisible() && lighter->isEnabled() && lighter->isDefault());
+    QCOMPARE(lighter->text(), QStringLiteral("Lighter #06699C  3.03:1 (deuteranopia)"));
+    QVERIFY(lighter->accessibleName().contains(QStringLiteral("for every reader: typical vision, protanopia, "
+                                                              "deuteranopia, tritanopia and achromatopsia")));
+    QVERIFY(lighter->toolTip().contains(QStringLiteral("for every reader")));
+    QVERIFY(control<QLabel>(*window, QStringLiteral("readableRatios"))
+                ->text()
+                .contains(QStringLiteral("\u2717 Link/Text 2.89:1 (deuteranopia)")));
+    QVERIFY(!note->isVisible());
+    QVERIFY(window->plane()->accessibleName().contains(QStringLiteral("for every reader")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(code(slotColor(shown.w, 3)), QStringLiteral("#06699C"));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+    window = shown.openForLink();
+    QVERIFY(control<QCheckBox>(*window, QStringLiteral("readableEveryReader"))->isChecked());
+    QVERIFY(control<QLabel>(*window, QStringLiteral("readablePasses"))->isVisible());
+}
+
+// The Link/Text readout's warning leads to links every reader can tell from
+// the text; without the warning it opens with the box as it was.
+void TestReadableWindow::warningReadoutOpensForEveryReader()
+{
+    Shown shown;
+    auto* linkText = control<QToolButton>(shown.w, QStringLiteral("contrastLinkText"));
+    QTest::mouseClick(linkText, Qt::LeftButton);
+    QTRY_VERIFY(shown.readable());
+    QVERIFY(!control<QCheckBox>(*shown.readable(), QStringLiteral("readableEveryReader"))->isChecked());
+    QTest::keyClick(shown.readable(), Qt::Key_Escape);
+    QTRY_VERIFY(!shown.readable());
+
+    shown.w.applySlotColor(2, web(0x200000));
+    shown.w.applySlotColor(3, web(0x006699));
+    QVERIFY(linkText->text().startsWith(QStringLiteral("\u26A0")));
+    QTest::mouseClick(linkText, Qt::LeftButton);
+    QTRY_VERIFY(shown.readable());
+    ReadableWindow* window = shown.readable();
+    QCOMPARE(slotLine(*window), QStringLiteral("Link  #006699"));
+    QVERIFY(control<QCheckBox>(*window, QStringLiteral("readableEveryReader"))->isChecked());
+    QCOMPARE(control<QPushButton>(*window, QStringLiteral("readableLighter"))->text(),
+             QStringLiteral("Lighter #06699C  3.03:1 (deuteranopia)"));
 }
 
 QTEST_MAIN(TestReadableWindow)
