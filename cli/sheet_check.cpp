@@ -91,8 +91,7 @@ PairCheck checkPair(const PageReading& page, PagePair constraint, ReadableTarget
     pair.needs = pairThreshold(constraint, target);
     pair.required = constraint != PagePair::LinkText || page.linkCue == LinkCue::None;
     const std::optional<Color> foreground = slotColor(page, foregroundSlot(constraint));
-    const std::optional<Color> under =
-        constraint == PagePair::LinkText ? page.text.color : page.back.color;
+    const std::optional<Color> under = constraint == PagePair::LinkText ? page.text.color : page.back.color;
     if (foreground && under)
         pair.ratio = contrastRatio(*foreground, *under);
     pair.passes = !pair.required || (pair.ratio && *pair.ratio >= pair.needs);
@@ -221,7 +220,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         finding.title = pairTitle(pair.constraint);
         if (!pair.passes) {
             placeAtSource(finding, foreground, pair.suggestion);
-            finding.detail = ratioText(*pair.ratio) + ", needs " + thresholdText(pair.needs) + ":1" + where +
+            finding.detail = ratioText(*pair.ratio) + ", needs " + thresholdText(pair.needs) + where +
                              suggestionWords(pair.suggestion) + valueWords(foreground);
             file.findings.push_back(std::move(finding));
         } else if (!pair.required && *pair.ratio < pair.needs) {
@@ -251,8 +250,8 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         } else if (state.ratio && !state.passes && state.state.link.color != page.link.color) {
             placeAtSource(finding, state.state.link, state.suggestion);
             finding.detail = ratioText(*state.ratio) + ", needs " +
-                             thresholdText(pairThreshold(PagePair::LinkBackground, target)) +
-                             ":1" + where + suggestionWords(state.suggestion) + valueWords(state.state.link);
+                             thresholdText(pairThreshold(PagePair::LinkBackground, target)) + where +
+                             suggestionWords(state.suggestion) + valueWords(state.state.link);
         } else {
             continue;
         }
@@ -390,13 +389,6 @@ std::string_view cueWord(LinkCue cue)
 std::string colorText(Color color)
 {
     return '#' + colorCode(color);
-}
-
-std::string thresholdText(double ratio)
-{
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), ratio).ptr;
-    return {text.data(), end};
 }
 
 std::string_view pairTitle(PagePair constraint)

@@ -127,9 +127,6 @@ std::string findingSentence(const Finding& finding);
 // "#RRGGBB", upper case.
 std::string colorText(Color color);
 
-// The shortest decimal of a threshold: "4.5", "7", "3".
-std::string thresholdText(double ratio);
-
 // "Text on the background", "Links on the background", "Links against the text".
 std::string_view pairTitle(PagePair constraint);
 
