@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace tinctor {
 
@@ -112,8 +111,9 @@ private:
     std::vector<std::string> m_reasons;
     // Declarations for slots the sheet leaves to the browser, by the type
     // selector of their rule: on the light page, and on the dark page.
-    std::map<std::string_view, std::vector<AddedDeclaration>> m_lightDeclarations;
-    std::map<std::string_view, std::vector<AddedDeclaration>> m_darkDeclarations;
+    using Declarations = std::vector<std::pair<std::string_view, std::vector<AddedDeclaration>>>;
+    Declarations m_lightDeclarations;
+    Declarations m_darkDeclarations;
     std::vector<AddedRule> m_newDarkRules;
     bool m_newDarkPage = false;
 };
@@ -179,8 +179,13 @@ void SheetWriter::replace(const PageReading& page, std::size_t slot, Color color
 
 void SheetWriter::declare(const PageReading& page, std::size_t slot, Color color)
 {
-    auto& declarations = page.scheme == ColorScheme::Dark ? m_darkDeclarations : m_lightDeclarations;
-    declarations[kSlotTypes[slot]].push_back(
+    Declarations& declarations = page.scheme == ColorScheme::Dark ? m_darkDeclarations : m_lightDeclarations;
+    const std::string_view type = kSlotTypes[slot];
+    auto rule = std::find_if(declarations.begin(), declarations.end(),
+                             [&](const auto& each) { return each.first == type; });
+    if (rule == declarations.end())
+        rule = declarations.insert(declarations.end(), {type, {}});
+    rule->second.push_back(
         {std::string(kSlotProperties[slot]) + ": " + colorInNotationOf(color, {}, m_outline.hexCase())});
 }
 
