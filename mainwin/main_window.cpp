@@ -27,6 +27,7 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/undo_keys.h"
+#include "words/window_words.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -186,9 +187,9 @@ void Form1::createPanels(QWidget* client)
 {
     TabStrip1 = new platform::TabStrip(client);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(QStringLiteral("Back"), QStringLiteral("Цвет фона"));
-    TabStrip1->addTab(QStringLiteral("Text"), QStringLiteral("Цвет Текста"));
-    TabStrip1->addTab(QStringLiteral("Link"), QStringLiteral("Цвет Ссылки"));
+    TabStrip1->addTab(words::slotName(tinctor::kBackSlot), QStringLiteral("Цвет фона"));
+    TabStrip1->addTab(words::slotName(tinctor::kTextSlot), QStringLiteral("Цвет Текста"));
+    TabStrip1->addTab(words::slotName(tinctor::kLinkSlot), QStringLiteral("Цвет Ссылки"));
     platform::placeTwips(TabStrip1, 2400, 0, 2415, 3975);
     new PanelKeys(*this, *TabStrip1);
 

@@ -63,14 +63,22 @@ QString forReaders(tinctor::Readers readers)
 
 const PairWords& pairWords(tinctor::PagePair pair)
 {
-    static const std::array<PairWords, 3> kWords = {{
-        {QStringLiteral("Text"), QStringLiteral("Text/Back"), QStringLiteral("Text on background"),
-         QStringLiteral("Text on the background")},
-        {QStringLiteral("Link"), QStringLiteral("Link/Back"), QStringLiteral("Links on background"),
-         QStringLiteral("Links on the background")},
-        {QStringLiteral("Link/Text"), QStringLiteral("Link/Text"), QStringLiteral("Links against text"),
-         QStringLiteral("Links against the text around them")},
-    }};
+    // The brief names are the pair's slot names, "Text/Back"; a readout on
+    // the background goes by its first slot alone.
+    const auto words = [](tinctor::PagePair pair, const QString& spoken, const QString& meaning) {
+        const auto [first, second] = tinctor::pairSlots(pair);
+        const QString brief = slotName(first) % QLatin1Char('/') % slotName(second);
+        return PairWords{pair == tinctor::PagePair::LinkText ? brief : slotName(first), brief, spoken,
+                         meaning};
+    };
+    static const std::array<PairWords, 3> kWords = {
+        words(tinctor::PagePair::TextBackground, QStringLiteral("Text on background"),
+              QStringLiteral("Text on the background")),
+        words(tinctor::PagePair::LinkBackground, QStringLiteral("Links on background"),
+              QStringLiteral("Links on the background")),
+        words(tinctor::PagePair::LinkText, QStringLiteral("Links against text"),
+              QStringLiteral("Links against the text around them")),
+    };
     return kWords[static_cast<std::size_t>(pair)];
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace tinctor::reference {
@@ -27,8 +28,17 @@ struct Lab {
 
 inline double linearOf(std::uint8_t byte)
 {
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    // Worked out once per byte: an oracle that walks a hundred thousand
+    // points asks for the same 256 values over and over.
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t value = 0; value < linear.size(); ++value) {
+            const double c = static_cast<double>(value) / 255.0;
+            linear[value] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table[byte];
 }
 
 inline Rgb linearOf(Color color)
@@ -62,9 +72,10 @@ inline Lab labOf(Color color)
 
 inline Rgb linearOf(const Lab& lab)
 {
-    const double l = std::pow(lab.L + 0.3963377774 * lab.a + 0.2158037573 * lab.b, 3);
-    const double m = std::pow(lab.L - 0.1055613458 * lab.a - 0.0638541728 * lab.b, 3);
-    const double s = std::pow(lab.L - 0.0894841775 * lab.a - 1.2914855480 * lab.b, 3);
+    const auto cube = [](double x) { return x * x * x; };
+    const double l = cube(lab.L + 0.3963377774 * lab.a + 0.2158037573 * lab.b);
+    const double m = cube(lab.L - 0.1055613458 * lab.a - 0.0638541728 * lab.b);
+    const double s = cube(lab.L - 0.0894841775 * lab.a - 1.2914855480 * lab.b);
     return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
             -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
             -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
@@ -105,7 +116,8 @@ inline Color sameHueColor(const Lab& start, double L)
     double C = chroma;
     if (!inGamut(linearOf(at(C)))) {
         double inside = 0;
-        for (int i = 0; i < 60; ++i) {
+        // To within 1e-12 of chroma, far below what rounding to 8 bits shows.
+        for (int i = 0; i < 40; ++i) {
             const double middle = (inside + C) / 2;
             (inGamut(linearOf(at(middle))) ? inside : C) = middle;
         }
