@@ -73,6 +73,8 @@ void ReadableCommand::open(int slot, bool forEveryReader)
                 [this](int slot, tinctor::Color color) { m_commands.applySlotColor(slot, color); });
         connect(m_dialog, &ReadableWindow::forEveryReaderChanged, this,
                 [this](bool on) { m_everyReader = on; });
+        // Its answers' width depends on the box: set before it is placed.
+        m_dialog->setForEveryReader(m_everyReader);
         placeBeside(m_dialog, m_window);
     }
     m_dialog->setForEveryReader(m_everyReader);
