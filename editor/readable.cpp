@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -247,8 +246,9 @@ bool WalkSearch::noneReadableBetween(const Probe& a, const Probe& b, ReadableSid
                              std::max(a.color.b, b.color.b)};
         if (noneReadableWithin(relativeLuminance(lower), relativeLuminance(upper), side))
             return true;
-        if (std::ranges::any_of(m_seen | std::views::drop(1),
-                                [&](const SeenPairs& seen) { return failsThroughout(seen, lower, upper); }))
+        const auto others = m_seen.begin() + std::min<std::ptrdiff_t>(1, std::ssize(m_seen));
+        if (std::any_of(others, m_seen.end(),
+                        [&](const SeenPairs& seen) { return failsThroughout(seen, lower, upper); }))
             return true;
     }
     // Over a longer stride the unrounded luminance runs close to the line
