@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
+#include "platform/still_label.h"
 #include "platform/twips.h"
 
 #include <QEvent>
@@ -31,8 +32,12 @@ NamePlate::NamePlate(QWidget* parent) : QWidget(parent)
     platform::placeTwips(this, 1440, 600, 975, 375);
     // The maker's name tells a screen-reader user nothing about the colours.
     platform::markAsDecoration(this);
+    // Opaque, so that each step of the sweep repaints the plate alone and not
+    // the code box's caption it overlaps.
+    setAutoFillBackground(true);
 
-    Label5 = new QLabel(QStringLiteral("Malvoy"), this);
+    // The sweep repaints the name under it some 125 times a second.
+    Label5 = new platform::StillLabel(QStringLiteral("Malvoy"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setWordWrap(true);

@@ -8,12 +8,14 @@
 #include "platform/fonts.h"
 #include "platform/merge_line.h"
 #include "platform/slider.h"
+#include "platform/still_label.h"
 #include "platform/twips.h"
 #include "tests/support/find_control.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -23,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +118,7 @@ private Q_SLOTS:
     void commandsActOnFocusedCodeBoxElseShownPanel();
     void sweepStepsAcrossThenRests();
     void sweepStandsStillWhileNotShown();
+    void nameLooksAsAPlainLabelDoes();
 };
 
 void TestMainWindow::initTestCase()
@@ -439,6 +444,40 @@ void TestMainWindow::sweepStandsStillWhileNotShown()
     QTRY_VERIFY(plate->restTimer()->isActive());
     QVERIFY(!plate->stepTimer()->isActive());
     QVERIFY(plate->line()->isHidden());
+}
+
+// The name under the sweep is drawn once and copied: it must look exactly as
+// a plain label, and follow a new text, font or palette.
+void TestMainWindow::nameLooksAsAPlainLabelDoes()
+{
+    QWidget pair;
+    auto* still = new platform::StillLabel(QStringLiteral("Malvoy"), &pair);
+    auto* plain = new QLabel(QStringLiteral("Malvoy"), &pair);
+    for (QLabel* label : {static_cast<QLabel*>(still), plain}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Button);
+        label->resize(61, 30);
+    }
+    const auto sameLook = [&] { return still->grab().toImage() == plain->grab().toImage(); };
+    QVERIFY(sameLook());
+
+    const QList<std::function<void(QLabel*)>> changes = {
+        [](QLabel* l) { l->setText(QStringLiteral("Two words")); },
+        [](QLabel* l) { l->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 14.25)); },
+        [](QLabel* l) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, Qt::darkRed);
+            l->setPalette(p);
+        },
+        [](QLabel* l) { l->resize(40, 50); },
+    };
+    for (const auto& change : changes) {
+        change(still);
+        change(plain);
+        QVERIFY(sameLook());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
