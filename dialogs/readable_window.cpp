@@ -101,6 +101,20 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     };
     offer(m_darker, [](const tinctor::ReadableSuggestion& s) -> const ReadableAnswer& { return s.darker; });
     offer(m_lighter, [](const tinctor::ReadableSuggestion& s) -> const ReadableAnswer& { return s.lighter; });
+    m_joint = new QPushButton(this);
+    m_joint->setObjectName(QStringLiteral("readableJoint"));
+    // One colour after the other, each a change of its own slot; a copy,
+    // as the first change makes the window look again.
+    connect(m_joint, &QPushButton::clicked, this, [this] {
+        if (const std::optional<tinctor::JointAnswer> joint = m_jointAnswer) {
+            m_picked.reset();
+            const tinctor::Page before = m_page;
+            if (joint->text != before.text)
+                Q_EMIT applyColor(tinctor::kTextSlot, joint->text);
+            if (joint->link != before.link)
+                Q_EMIT applyColor(tinctor::kLinkSlot, joint->link);
+        }
+    });
 
     m_passes = new QLabel(this);
     m_passes->setObjectName(QStringLiteral("readablePasses"));
@@ -118,6 +132,7 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     side->addSpacing(6);
     side->addWidget(m_darker);
     side->addWidget(m_lighter);
+    side->addWidget(m_joint);
     side->addWidget(m_passes);
     side->addStretch();
     side->addWidget(m_simulation);
@@ -129,6 +144,7 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     setTabOrder(m_everyReader, m_plane);
     setTabOrder(m_plane, m_darker);
     setTabOrder(m_darker, m_lighter);
+    setTabOrder(m_lighter, m_joint);
 
     refresh();
 }
@@ -225,6 +241,7 @@ void ReadableWindow::refresh()
     const auto nearer = passes ? std::nullopt : m_suggestion.nearer;
     m_darker->setDefault(nearer == tinctor::ReadableSide::Darker);
     m_lighter->setDefault(nearer == tinctor::ReadableSide::Lighter);
+    showJointAnswer();
 
     m_plane->setPicture(m_page, m_slot, target(), m_hue, readers());
     m_plane->setAnswers(passes ? std::nullopt : m_suggestion.darker.color,
@@ -253,4 +270,26 @@ void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const 
         button->setToolTip(computed);
         button->setAccessibleName(button->text() + QStringLiteral(", ") + words::forReaders(readers()));
     }
+}
+
+void ReadableWindow::showJointAnswer()
+{
+    m_jointAnswer.reset();
+    if (m_slot == tinctor::kLinkSlot && !m_suggestion.alreadyPasses && !m_suggestion.nearer &&
+        readers() == tinctor::Readers::Typical)
+        m_jointAnswer = tinctor::jointTextAndLink(m_page, target());
+    m_joint->setVisible(m_jointAnswer.has_value());
+    // With nothing nearer to offer, Return takes this.
+    m_joint->setDefault(m_jointAnswer.has_value());
+    if (!m_jointAnswer)
+        return;
+    const bool darker =
+        tinctor::relativeLuminance(m_jointAnswer->text) < tinctor::relativeLuminance(m_page.text);
+    m_joint->setText((darker ? QStringLiteral("Darker") : QStringLiteral("Lighter")) +
+                     QStringLiteral(" text ") + words::hashCode(m_jointAnswer->text) +
+                     QStringLiteral(" and link ") + words::hashCode(m_jointAnswer->link));
+    m_joint->setToolTip(QStringLiteral("No link color passes both on the background and against this text. "
+                                       "With the text a little ") +
+                        (darker ? QStringLiteral("darker") : QStringLiteral("lighter")) +
+                        QStringLiteral(", this link passes ") + words::target(target()) + QLatin1Char('.'));
 }

@@ -8,10 +8,14 @@
 // until it is asked to work on another. It changes no colour itself: it
 // asks for one through applyColor, and the main window decides. Answers
 // are for typical vision, as WCAG's ratios are, unless "For every reader"
-// asks for colours that pass under every colour vision.
+// asks for colours that pass under every colour vision. Where the link has
+// no answer of its own, because the text sits too near the middle, it
+// offers the text a step away from the background together with a link
+// that then passes (readable_joint.h); for typical vision only.
 
 #include "editor/page.h"
 #include "editor/readable.h"
+#include "editor/readable_joint.h"
 
 #include <QDialog>
 
@@ -55,6 +59,7 @@ private:
     void scheduleRefresh();
     void refresh();
     void showAnswer(QPushButton* button, const QString& side, const tinctor::ReadableAnswer& answer);
+    void showJointAnswer();
     tinctor::ReadableTarget target() const;
     tinctor::Readers readers() const;
     void showSimulationNote();
@@ -68,6 +73,8 @@ private:
     std::optional<tinctor::Color> m_picked;
     bool m_refreshPending = false;
     tinctor::ReadableSuggestion m_suggestion;
+    // The text and link offered together, while the link alone has none.
+    std::optional<tinctor::JointAnswer> m_jointAnswer;
 
     QLabel* m_title;
     QLabel* m_ratios;
@@ -78,6 +85,7 @@ private:
     ReadablePlane* m_plane;
     QPushButton* m_darker;
     QPushButton* m_lighter;
+    QPushButton* m_joint;
     QLabel* m_passes;
     QLabel* m_simulation;
 };

@@ -5,6 +5,7 @@
 #include "editor/start_colors.h"
 #include "identity/identity.h"
 #include "mainwin/accessible_names.h"
+#include "mainwin/color_drops.h"
 #include "mainwin/color_history.h"
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
@@ -102,6 +103,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     new EditMenu(*this, *m_page, *m_history, mnuEdit);
     new ScreenPickCommand(*this, *this, mnuEdit);
     new ReadableCommand(*this, *m_page, *this, mnuEdit, *m_contrast);
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        wireColorDrags(*this, *m_page, slot, txtCode[slot], slotSwatch[slot], Frame[slot]);
     centreOnScreen();
 }
 

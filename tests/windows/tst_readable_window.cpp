@@ -106,6 +106,8 @@ private Q_SLOTS:
     void returnAppliesTheNearerAnswer_data();
     void returnAppliesTheNearerAnswer();
     void sideWithoutAnswerSaysWhy();
+    void jointAnswerWhereTheLinkAloneHasNone_data();
+    void jointAnswerWhereTheLinkAloneHasNone();
     void clickAndDragOnThePictureSetTheColorUnderThePointer();
     void arrowKeysMoveTheRingAndReturnAppliesIt();
     void followsASliderMove();
@@ -211,6 +213,64 @@ void TestReadableWindow::sideWithoutAnswerSaysWhy()
     QVERIFY(darker->isEnabled() && darker->isDefault());
     QVERIFY(!lighter->isEnabled());
     QCOMPARE(lighter->text(), QStringLiteral("No lighter color passes Link/Back"));
+}
+
+void TestReadableWindow::jointAnswerWhereTheLinkAloneHasNone_data()
+{
+    QTest::addColumn<uint>("back");
+    QTest::addColumn<uint>("text");
+    QTest::addColumn<uint>("link");
+    QTest::addColumn<QString>("offer");
+    QTest::newRow("grey text on white: darker text")
+        << 0xFFFFFFu << 0x555555u << 0x0B5CADu << QStringLiteral("Darker text #2D2D2D and link #2E77CA");
+    QTest::newRow("grey text on a dark page: lighter text")
+        << 0x121212u << 0x9A9A9Au << 0x8AB4F8u << QStringLiteral("Lighter text #DBDBDB and link #557DBD");
+}
+
+// Text too near the middle leaves no link colour that passes on the
+// background and against the text: the window offers the text a step away
+// from the background with a link that then passes. Return applies both,
+// each a step of its own to undo; the page then passes and the offer goes.
+void TestReadableWindow::jointAnswerWhereTheLinkAloneHasNone()
+{
+    QFETCH(uint, back);
+    QFETCH(uint, text);
+    QFETCH(uint, link);
+    QFETCH(QString, offer);
+    Shown shown;
+    shown.w.applySlotColor(1, web(back));
+    shown.w.applySlotColor(2, web(text));
+    shown.w.applySlotColor(3, web(link));
+    ReadableWindow* window = shown.openForLink();
+    QVERIFY(!control<QPushButton>(*window, QStringLiteral("readableDarker"))->isEnabled());
+    QVERIFY(!control<QPushButton>(*window, QStringLiteral("readableLighter"))->isEnabled());
+    auto* joint = control<QPushButton>(*window, QStringLiteral("readableJoint"));
+    QVERIFY(joint->isVisible() && joint->isDefault());
+    QCOMPARE(joint->text(), offer);
+
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QStringList codes = offer.split(QLatin1Char(' '));
+    QCOMPARE(code(slotColor(shown.w, 2)), codes.at(2));
+    QCOMPARE(code(slotColor(shown.w, 3)), codes.at(5));
+    QCOMPARE(code(slotColor(shown.w, 1)), code(web(back)));
+    QVERIFY(tinctor::pagePasses({slotColor(shown.w, 1), slotColor(shown.w, 2), slotColor(shown.w, 3)},
+                                tinctor::ReadableTarget::AA));
+    QTRY_VERIFY(control<QLabel>(*window, QStringLiteral("readablePasses"))->isVisible());
+    QVERIFY(!joint->isVisible());
+
+    QAction* undo = control<QAction>(shown.w, QStringLiteral("mnuUndo"));
+    undo->trigger();
+    QCOMPARE(code(slotColor(shown.w, 3)), code(web(link)));
+    QCOMPARE(code(slotColor(shown.w, 2)), codes.at(2));
+    undo->trigger();
+    QCOMPARE(code(slotColor(shown.w, 2)), code(web(text)));
+
+    // Worked out for typical vision alone: for every reader it is not offered.
+    settle();
+    QVERIFY(joint->isVisible());
+    window->setForEveryReader(true);
+    QVERIFY(!joint->isVisible());
 }
 
 // A click sets the slot to the colour under the pointer, passing or not; a
