@@ -21,6 +21,8 @@ const QString kPass = QStringLiteral("\u2713");
 const QString kFail = QStringLiteral("\u2717");
 // Links that stand out from the text for typical eyes but not for everyone.
 const QString kBlends = QStringLiteral("\u26A0");
+// In place of a fail mark where the figure is for information only.
+const QString kInformation = QStringLiteral("\u2139");
 // In place of the mark and the figure of a pair with a colour not known.
 const QString kUnknown = QStringLiteral("?");
 
@@ -148,10 +150,21 @@ void ContrastStrip::showContrast()
             continue;
         }
         const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
-        const QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
+        QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
+        QStringList lines = visionLines[k];
+        // Links told from the text by more than colour need not stand out
+        // from it by colour: the figure is for information.
+        const QString toldBy = pair == PagePair::LinkText ? words::linksToldBy(m_page.linkCue()) : QString();
+        if (!toldBy.isEmpty()) {
+            if (mark != kPass)
+                mark = kInformation;
+            lines.prepend(toldBy);
+        }
         m_readouts[k]->setText(readoutText(mark, seen, pair, simulated));
-        setToolTipLines(pair, meaning(seen, pair), visionLines[k]);
-        platform::setAccessibleNameKept(m_readouts[k], accessible::readoutName(pair, verdict, vision));
+        setToolTipLines(pair, meaning(seen, pair), lines);
+        const QString name = accessible::readoutName(pair, verdict, vision);
+        platform::setAccessibleNameKept(m_readouts[k],
+                                        toldBy.isEmpty() ? name : name % QStringLiteral(". ") % toldBy);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "editor/color_vision.h"
 #include "editor/page.h"
+#include "editor/sheet_reading.h"
 
 #include <QObject>
 
@@ -25,10 +26,12 @@
 #include <vector>
 
 // A page of the document and, for each slot (background, text, link) whose
-// colour is not known, why; empty for a known slot.
+// colour is not known, why; empty for a known slot. What besides colour
+// tells its links from the text, as the sheet styles them.
 struct DocumentPage {
     tinctor::Page colors;
     std::array<std::string, 3> unknown;
+    tinctor::LinkCue linkCue = tinctor::LinkCue::None;
 };
 
 class PageModel : public QObject {
@@ -47,6 +50,7 @@ public:
     // Why the shown page's slot has no known colour; empty when it has one.
     const std::string& unknownReason(int slot) const;
     bool slotKnown(int slot) const { return unknownReason(slot).empty(); }
+    tinctor::LinkCue linkCue() const { return m_pages[m_shown].linkCue; }
     // The user has set the shown page's slot: its colour is known.
     void markSlotKnown(int slot);
 

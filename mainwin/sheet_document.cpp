@@ -61,6 +61,7 @@ std::vector<DocumentPage> pagesOfSheet(const tinctor::SheetReading& reading)
     std::vector<DocumentPage> pages;
     for (const tinctor::PageReading& read : reading.pages) {
         DocumentPage page;
+        page.linkCue = read.linkCue;
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
             const tinctor::SlotReading& slotReading = slotOf(read, slot);
             page.colors =

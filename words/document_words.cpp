@@ -57,6 +57,30 @@ QString unknownPair(tinctor::PagePair pair)
         .arg(slotInSentence(slots[0]), slotInSentence(slots[1]));
 }
 
+QString linksToldBy(tinctor::LinkCue cue)
+{
+    QString how;
+    switch (cue) {
+    case tinctor::LinkCue::Underline:
+        how = QStringLiteral("an underline");
+        break;
+    case tinctor::LinkCue::Border:
+        how = QStringLiteral("a bottom border");
+        break;
+    case tinctor::LinkCue::Weight:
+        how = QStringLiteral("their font weight");
+        break;
+    case tinctor::LinkCue::Style:
+        how = QStringLiteral("their font style");
+        break;
+    case tinctor::LinkCue::None:
+        return {};
+    }
+    return QStringLiteral("The sheet tells links from the text by %1, so this ratio is information, not a "
+                          "requirement.")
+        .arg(how);
+}
+
 QString cannotOpen(const QString& fileName, const QString& problem)
 {
     return QStringLiteral("%1 could not be opened: %2.").arg(fileName, problem);

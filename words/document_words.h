@@ -29,6 +29,9 @@ QString pageName(tinctor::ColorScheme scheme);
 QString unknownColor(int slot, const std::string& reason);
 // A readout's tooltip line when one of its slots is not known.
 QString unknownPair(tinctor::PagePair pair);
+// The Link/Text readout's tooltip line where the sheet tells links from the
+// text by more than colour: "underlined".
+QString linksToldBy(tinctor::LinkCue cue);
 
 // Why the file did not open, with the line where the sheet goes wrong.
 QString cannotOpen(const QString& fileName, const QString& problem);

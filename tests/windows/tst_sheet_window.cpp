@@ -142,6 +142,7 @@ private Q_SLOTS:
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
     void unknownSlotShowsQuestionMarksUntilSet();
+    void linkTextIsInformationWhereLinksAreUnderlined();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void captionCarriesNameAndModifiedMark();
@@ -229,6 +230,23 @@ void TestSheetWindow::unknownSlotShowsQuestionMarksUntilSet()
              qPrintable(f.prompts.told[0]));
     QVERIFY(!f.prompts.told[0].contains(QStringLiteral("not known")));
     QCOMPARE(bytesOf(path), kMixedLinkSheet);
+}
+
+void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
+{
+    Fixture f;
+    // Without a sheet, colour alone tells the links.
+    f.type(3, QStringLiteral("444444"));
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
+    // A browser underlines links the sheet leaves alone.
+    f.open(QStringLiteral("underlined.css"), "body { color: #333; }\na { color: #444; }\n");
+    QVERIFY2(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")),
+             qPrintable(f.readout("contrastLinkText")));
+    QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
+                ->toolTip()
+                .contains(QStringLiteral("underline")));
+    f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
 }
 
 void TestSheetWindow::unreadableFileChangesNothing_data()
