@@ -151,6 +151,7 @@ private Q_SLOTS:
     void closingWithChangesAsks();
     void pagesSwitchWithAHistoryEach();
     void addedDarkPageIsUndoneAndSaved();
+    void darkPageAddedToASheetGoesAtItsEnd();
     void saveAsByEnding();
     void droppedSheetOpens();
 };
@@ -400,6 +401,26 @@ void TestSheetWindow::addedDarkPageIsUndoneAndSaved()
     QCOMPARE(*pages[1].link.color, dark.link);
     QCOMPARE(*pages[0].link.color, web(0xFF0000));
     QCOMPARE(f.w.windowTitle(), QStringLiteral("new.css[*] \u2013 Tinctor"));
+}
+
+void TestSheetWindow::darkPageAddedToASheetGoesAtItsEnd()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
+    f.action("mnuAddDarkPage")->trigger();
+    QVERIFY(f.w.isWindowModified());
+    const tinctor::Page dark = f.page()->page();
+    f.pressSave();
+    QVERIFY2(f.prompts.told.isEmpty(), qPrintable(f.prompts.told.join(QLatin1Char('\n'))));
+    const QByteArray saved = bytesOf(path);
+    QVERIFY(saved.startsWith(kLightSheet));
+    QVERIFY(saved.mid(kLightSheet.size()).contains("@media (prefers-color-scheme: dark)"));
+    const auto read = tinctor::readStyleSheet(saved.toStdString(), {});
+    const auto& pages = std::get<tinctor::SheetReading>(read).pages;
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(*pages[1].back.color, dark.background);
+    QCOMPARE(*pages[1].text.color, dark.text);
+    QVERIFY(!f.w.isWindowModified());
 }
 
 void TestSheetWindow::saveAsByEnding()
