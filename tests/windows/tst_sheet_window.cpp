@@ -149,6 +149,7 @@ private Q_SLOTS:
     void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
+    void openingAnotherFileAsksFirst();
     void pagesSwitchWithAHistoryEach();
     void addedDarkPageIsUndoneAndSaved();
     void darkPageAddedToASheetGoesAtItsEnd();
@@ -342,6 +343,26 @@ void TestSheetWindow::closingWithChangesAsks()
     QCOMPARE(f.prompts.closeQuestions, 1);
     QCOMPARE(f.w.isVisible(), !closes);
     QCOMPARE(bytesOf(path).contains("#0000EE"), saved);
+}
+
+void TestSheetWindow::openingAnotherFileAsksFirst()
+{
+    Fixture f;
+    const QString first = f.open(QStringLiteral("first.css"), kLightSheet);
+    f.type(3, QStringLiteral("0000ee"));
+    const QString second = f.write(QStringLiteral("second.css"), kTwoPageSheet);
+    f.prompts.openAnswer = second;
+    f.action("mnuOpen")->trigger();
+    QCOMPARE(f.prompts.closeQuestions, 1);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("first.css[*] \u2013 Tinctor"));
+    QCOMPARE(f.page()->slotColor(3), web(0x0000EE));
+
+    f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Save;
+    f.action("mnuOpen")->trigger();
+    QCOMPARE(f.prompts.closeQuestions, 2);
+    QVERIFY(bytesOf(first).contains("#0000EE"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("second.css[*] \u2013 Tinctor"));
+    QCOMPARE(f.page()->pageCount(), 2);
 }
 
 void TestSheetWindow::pagesSwitchWithAHistoryEach()
