@@ -146,6 +146,7 @@ private Q_SLOTS:
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void captionCarriesNameAndModifiedMark();
+    void saveKeepsTheLinkAndThePermissions();
     void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
@@ -293,6 +294,23 @@ void TestSheetWindow::captionCarriesNameAndModifiedMark()
     f.action("mnuRedo")->trigger();
     f.pressSave();
     QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::saveKeepsTheLinkAndThePermissions()
+{
+    Fixture f;
+    const QString target = f.write(QStringLiteral("real.css"), kLightSheet);
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, permissions));
+    const QString link = f.folder.filePath(QStringLiteral("link.css"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(f.w.openSheet(link, {}));
+    f.type(3, QStringLiteral("0000ee"));
+    f.pressSave();
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(bytesOf(target).contains("#0000EE"));
+    QCOMPARE(QFileInfo(target).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             permissions);
 }
 
 void TestSheetWindow::fileChangedOnDiskIsOverwrittenOnlyWhenAllowed()
