@@ -470,6 +470,13 @@ void TestSheetWindow::saveAsByEnding()
     QCOMPARE(f.prompts.told.size(), 1);
     QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
 
+    // A folder that takes no new file: nothing written, Save As suggested.
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("gone/colors.css"));
+    f.action("mnuSaveAs")->trigger();
+    QCOMPARE(f.prompts.told.size(), 2);
+    QVERIFY2(f.prompts.told[1].contains(QStringLiteral("Save As")), qPrintable(f.prompts.told[1]));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+
     f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.tokens.json"));
     f.action("mnuSaveAs")->trigger();
     QVERIFY(bytesOf(f.prompts.saveAnswer).startsWith('{'));
@@ -480,7 +487,7 @@ void TestSheetWindow::saveAsByEnding()
     f.action("mnuSave")->trigger();
     QCOMPARE(bytesOf(f.prompts.saveAnswer),
              QByteArray::fromStdString(tinctor::pageStyleSheet(f.page()->page())));
-    QCOMPARE(f.prompts.told.size(), 1);
+    QCOMPARE(f.prompts.told.size(), 2);
 }
 
 void TestSheetWindow::droppedSheetOpens()
