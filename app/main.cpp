@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
-// Starts Tinctor: shows the main window and runs the event loop.
+// Starts Tinctor: reads the command line, shows the main window with the
+// style sheet it names, if any, and runs the event loop.
 
+#include "cli/window_arguments.h"
+#include "editor/sheet_reader.h"
 #include "identity/identity.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
@@ -8,6 +11,8 @@
 #include "platform/termination.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -18,13 +23,30 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     platform::startSucceeded();
 
+    // Qt has taken its own options out by now.
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    auto read = tinctor::readWindowArguments(arguments);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
+        return 2;
+    }
+    const tinctor::WindowArguments& start = std::get<tinctor::WindowArguments>(read);
+    if (const auto problem = tinctor::sheetOptionsProblem(start.options)) {
+        std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
+        return 2;
+    }
+
     QApplication::setApplicationName(QString::fromUtf8(tinctor::identity::kTitle));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QApplication::setDesktopFileName(QString::fromUtf8(tinctor::identity::kAppId));
     platform::installFontSubstitutes();
 
     Form1 window;
-    platform::closeOnTerminationRequest(&window);
+    platform::onTerminationRequest(&window, [&window] { window.closeWithoutAsking(); });
     window.show();
+    if (start.file)
+        window.openSheet(QString::fromStdString(*start.file), start.options);
     return QApplication::exec();
 }

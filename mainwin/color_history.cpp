@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QUndoCommand>
 
+#include <algorithm>
+
 using tinctor::Color;
 
 namespace {
@@ -65,16 +67,65 @@ private:
 ColorHistory::ColorHistory(PageModel& page, tinctor::SlotEditor& editor, QObject* parent)
     : QObject(parent), m_page(page), m_editor(editor)
 {
-    m_stack.setUndoLimit(kStepLimit);
-    const auto startFrom = [this](const tinctor::Page& shown) {
-        endRun();
-        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
-            m_recorded[std::size_t(slot)] = shown.slot(slot);
-    };
-    startFrom(page.page());
-    // Another page shown is where the next change starts from.
-    connect(&page, &PageModel::pageShown, this, startFrom);
+    for (int k = 0; k < page.pageCount(); ++k)
+        addStack();
+    pageShown(page.page());
+    connect(&page, &PageModel::pageShown, this, &ColorHistory::pageShown);
+    connect(&page, &PageModel::pageAdded, this, &ColorHistory::addStack);
+    connect(&page, &PageModel::pageRemoved, this, [this](int index) {
+        QUndoStack* gone = m_stacks[std::size_t(index)];
+        m_group.removeStack(gone);
+        m_stacks.erase(m_stacks.begin() + index);
+        // It may be undoing the step that removed its page.
+        gone->deleteLater();
+    });
+    connect(&page, &PageModel::pagesReplaced, this, [this] {
+        for (QUndoStack* stack : m_stacks)
+            delete stack;
+        m_stacks.clear();
+        for (int k = 0; k < m_page.pageCount(); ++k)
+            addStack();
+    });
     connect(qApp, &QApplication::focusChanged, this, &ColorHistory::endRun);
+}
+
+QUndoStack& ColorHistory::stack()
+{
+    return stackOf(m_page.shownPage());
+}
+
+QUndoStack& ColorHistory::stackOf(int page)
+{
+    return *m_stacks[std::size_t(page)];
+}
+
+bool ColorHistory::isClean() const
+{
+    return std::all_of(m_stacks.begin(), m_stacks.end(),
+                       [](const QUndoStack* stack) { return stack->isClean(); });
+}
+
+void ColorHistory::setClean()
+{
+    for (QUndoStack* stack : m_stacks)
+        stack->setClean();
+}
+
+void ColorHistory::addStack()
+{
+    auto* stack = new QUndoStack(this);
+    stack->setUndoLimit(kStepLimit);
+    m_group.addStack(stack);
+    m_stacks.push_back(stack);
+}
+
+// Another page shown is where the next change starts from, in its history.
+void ColorHistory::pageShown(const tinctor::Page& shown)
+{
+    endRun();
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
+        m_recorded[std::size_t(slot)] = shown.slot(slot);
+    m_group.setActiveStack(&stack());
 }
 
 void ColorHistory::watch(int slot, const std::array<platform::Slider*, 3>& sliders, platform::TextBox* code)
@@ -145,8 +196,9 @@ void ColorHistory::push(int slot, int run)
     Color& recorded = m_recorded[std::size_t(slot)];
     if (now == recorded)
         return;
-    m_stack.push(new SlotColorStep(*this, slot, recorded, now, run));
+    stack().push(new SlotColorStep(*this, slot, recorded, now, run));
     recorded = now;
+    m_page.markSlotKnown(slot);
 }
 
 void ColorHistory::restore(int slot, Color color)

@@ -9,14 +9,19 @@
 // as it is applied. It watches the controls it is given from outside, reads
 // the colours off the page model and changes nothing while the user works;
 // undo and redo set a slot through the editor, and are never recorded
-// themselves, nor is the switch to another page of the document.
+// themselves, nor is the switch to another page of the document. Each page
+// of the document keeps a history of its own, in one QUndoGroup whose
+// active stack is the shown page's, so that Edit's Undo and Redo follow the
+// page shown; a new document starts with every history empty.
 
 #include "editor/color.h"
 
 #include <QObject>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 #include <array>
+#include <vector>
 
 class PageModel;
 
@@ -27,7 +32,8 @@ class TextBox;
 
 namespace tinctor {
 class SlotEditor;
-}
+struct Page;
+} // namespace tinctor
 
 class ColorHistory : public QObject {
     Q_OBJECT
@@ -39,7 +45,16 @@ public:
     // Watches a slot's three sliders and its code box for finished changes.
     void watch(int slot, const std::array<platform::Slider*, 3>& sliders, platform::TextBox* code);
 
-    QUndoStack& stack() { return m_stack; }
+    // The histories of all pages, Edit's Undo and Redo act on.
+    QUndoGroup& group() { return m_group; }
+    // The shown page's history, and any page's.
+    QUndoStack& stack();
+    QUndoStack& stackOf(int page);
+
+    // Whether every page's history stands where it was last marked clean
+    // (after a save), and marking it so.
+    bool isClean() const;
+    void setClean();
 
     // A change of the slot is over: records it as one step, if the slot's
     // colour now differs from the one last recorded.
@@ -59,10 +74,13 @@ private:
     void sliderStepped(int slot, const QObject* slider);
     void push(int slot, int run);
     void endRun();
+    void addStack();
+    void pageShown(const tinctor::Page& shown);
 
     PageModel& m_page;
     tinctor::SlotEditor& m_editor;
-    QUndoStack m_stack;
+    QUndoGroup m_group;
+    std::vector<QUndoStack*> m_stacks; // by page
     // The colour of each slot as the newest step left it; indexed by slot.
     std::array<tinctor::Color, 4> m_recorded{};
     // The slider a mouse button is down on, whose move counts at release.

@@ -6,6 +6,7 @@
 #include "mainwin/page_model.h"
 #include "platform/accessibility.h"
 #include "platform/flat_button.h"
+#include "words/document_words.h"
 #include "words/window_words.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,10 @@ const QString kPass = QStringLiteral("\u2713");
 const QString kFail = QStringLiteral("\u2717");
 // Links that stand out from the text for typical eyes but not for everyone.
 const QString kBlends = QStringLiteral("\u26A0");
+// In place of a fail mark where the figure is for information only.
+const QString kInformation = QStringLiteral("\u2139");
+// In place of the mark and the figure of a pair with a colour not known.
+const QString kUnknown = QStringLiteral("?");
 
 using tinctor::PagePair;
 
@@ -100,6 +105,7 @@ ContrastStrip::ContrastStrip(const PageModel& page, QWidget* parent) : QWidget(p
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(&page, &PageModel::slotColorChanged, this, &ContrastStrip::showContrast);
     connect(&page, &PageModel::visionChanged, this, &ContrastStrip::showContrast);
+    connect(&page, &PageModel::slotKnownChanged, this, &ContrastStrip::showContrast);
     showContrast();
 }
 
@@ -132,12 +138,33 @@ void ContrastStrip::showContrast()
     m_visionName->setText(words::visionName(vision) % QLatin1Char(':'));
     m_visionName->setVisible(simulated);
     for (const PagePair pair : tinctor::kPagePairs) {
-        const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
-        const QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
         const auto k = static_cast<std::size_t>(pair);
+        const auto slots = tinctor::pairSlots(pair);
+        if (!m_page.slotKnown(slots[0]) || !m_page.slotKnown(slots[1])) {
+            // No figure for a colour the document does not tell.
+            m_readouts[k]->setText(kUnknown % QLatin1Char(' ') % words::pairWords(pair).readout %
+                                   QLatin1Char(' ') % kUnknown);
+            setToolTipLines(pair, words::unknownPair(pair), {});
+            platform::setAccessibleNameKept(m_readouts[k],
+                                            words::pairWords(pair).spoken % QStringLiteral(": not known"));
+            continue;
+        }
+        const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
+        QString mark = !verdict.passes ? kFail : !verdict.blendsFor.empty() ? kBlends : kPass;
+        QStringList lines = visionLines[k];
+        // Links told from the text by more than colour need not stand out
+        // from it by colour: the figure is for information.
+        const QString toldBy = pair == PagePair::LinkText ? words::linksToldBy(m_page.linkCue()) : QString();
+        if (!toldBy.isEmpty()) {
+            if (mark != kPass)
+                mark = kInformation;
+            lines.prepend(toldBy);
+        }
         m_readouts[k]->setText(readoutText(mark, seen, pair, simulated));
-        setToolTipLines(pair, meaning(seen, pair), visionLines[k]);
-        platform::setAccessibleNameKept(m_readouts[k], accessible::readoutName(pair, verdict, vision));
+        setToolTipLines(pair, meaning(seen, pair), lines);
+        const QString name = accessible::readoutName(pair, verdict, vision);
+        platform::setAccessibleNameKept(m_readouts[k],
+                                        toldBy.isEmpty() ? name : name % QStringLiteral(". ") % toldBy);
     }
 }
 

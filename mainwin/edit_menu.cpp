@@ -15,10 +15,10 @@
 EditMenu::EditMenu(SlotCommands& commands, const PageModel& page, ColorHistory& history, QMenu* mnuEdit)
     : QObject(mnuEdit), m_commands(commands), m_page(page)
 {
-    QAction* undo = history.stack().createUndoAction(mnuEdit, QStringLiteral("&Undo"));
+    QAction* undo = history.group().createUndoAction(mnuEdit, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = history.stack().createRedoAction(mnuEdit, QStringLiteral("&Redo"));
+    QAction* redo = history.group().createRedoAction(mnuEdit, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts(QKeySequence::Redo);
     mnuEdit->addActions({undo, redo});

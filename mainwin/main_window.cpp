@@ -10,8 +10,10 @@
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/edit_menu.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
+#include "mainwin/page_commands.h"
 #include "mainwin/page_model.h"
 #include "mainwin/panel_keys.h"
 #include "mainwin/q_color.h"
@@ -28,14 +30,17 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/undo_keys.h"
+#include "words/document_words.h"
 #include "words/window_words.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSessionManager>
 #include <QVBoxLayout>
 
 using tinctor::CodeState;
@@ -105,6 +110,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     new ReadableCommand(*this, *m_page, *this, mnuEdit, *m_contrast);
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot)
         wireColorDrags(*this, *m_page, slot, txtCode[slot], slotSwatch[slot], Frame[slot]);
+    new PageCommands(*m_page, *m_history, m_menus->menu(Menus::Bar::View), mnuEdit);
+    m_file = new FileCommands(*this, *m_page, *m_history, *this, m_menus->menu(Menus::Bar::File));
+    connect(m_page, &PageModel::slotKnownChanged, this, &Form1::paintCodeBox);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::answerSessionEnd);
+    setAcceptDrops(true);
     centreOnScreen();
 }
 
@@ -112,8 +122,73 @@ Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes are asked about before the closing rule, which never
+    // refuses a close once it runs.
+    if (!m_closeDecided && !m_file->mayClose()) {
+        event->ignore();
+        return;
+    }
+    m_closeDecided = true;
     m_menus->QueryUnload();
     event->accept();
+}
+
+void Form1::closeWithoutAsking()
+{
+    m_closeDecided = true;
+    close();
+}
+
+// At the session's end the question is asked only where the session
+// manager allows it; otherwise the window closes with nothing saved.
+void Form1::answerSessionEnd(QSessionManager& manager)
+{
+    if (m_closeDecided)
+        return;
+    if (!manager.allowsInteraction()) {
+        m_closeDecided = true;
+        return;
+    }
+    const bool mayEnd = m_file->mayClose();
+    manager.release();
+    if (mayEnd)
+        m_closeDecided = true;
+    else
+        manager.cancel();
+}
+
+bool Form1::openSheet(const QString& path, const tinctor::SheetOptions& options)
+{
+    return m_file->openFile(path, options);
+}
+
+namespace {
+
+// The first local style sheet among dropped files.
+QString droppedSheet(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".css"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedSheet(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedSheet(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_file->openFile(path);
 }
 
 void Form1::createCodeBoxes(QWidget* client)
@@ -268,6 +343,9 @@ void Form1::applySlotColor(int slot, Color color)
 {
     m_editor.setSlotColor(slot, color);
     m_history->record(slot);
+    // Set by the user, even to the colour it stood in.
+    if (tinctor::isSlot(slot))
+        m_page->markSlotKnown(slot);
 }
 
 void Form1::showSlotMessage(int slot, const QString& message)
@@ -312,10 +390,21 @@ void Form1::setCodeText(int slot, const std::string& text)
 
 void Form1::showCodeState(int slot, CodeState state)
 {
+    m_codeState[slot] = state;
+    paintCodeBox(slot);
+}
+
+// A code that is no colour code, and a colour the document does not tell,
+// look alike: the box's colour is not to be trusted.
+void Form1::paintCodeBox(int slot)
+{
     platform::TextBox* box = txtCode[slot];
-    if (state == CodeState::NotHex) {
+    if (m_codeState[slot] == CodeState::NotHex) {
         platform::setBackColor(box, QColor(255, 220, 160));
         box->setToolTip(QStringLiteral("Not a colour code: use six hexadecimal digits, 0-9 and a-f."));
+    } else if (!m_page->slotKnown(slot)) {
+        platform::setBackColor(box, QColor(255, 220, 160));
+        box->setToolTip(words::unknownColor(slot, m_page->unknownReason(slot)));
     } else {
         box->setPalette(QPalette());
         box->setToolTip(QString());

@@ -9,6 +9,7 @@
 // computes no colour: the editor does, and the views listen to the page
 // model.
 
+#include "editor/sheet_reading.h"
 #include "editor/slot_editor.h"
 #include "editor/slot_window.h"
 #include "mainwin/slot_commands.h"
@@ -18,9 +19,11 @@
 #include <array>
 
 class QLineEdit;
+class QSessionManager;
 class QPlainTextEdit;
 class ColorHistory;
 class ContrastStrip;
+class FileCommands;
 class Menus;
 class NamePlate;
 class PageModel;
@@ -48,8 +51,16 @@ public:
     void applySlotColor(int slot, tinctor::Color color) override;
     void showSlotMessage(int slot, const QString& message) override;
 
+    // Opens a style sheet, as File > Open does, read with these options.
+    bool openSheet(const QString& path, const tinctor::SheetOptions& options);
+    // Closes with no question and nothing saved: the program is asked to
+    // end from outside.
+    void closeWithoutAsking();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createCodeBoxes(QWidget* client);
@@ -59,6 +70,8 @@ private:
     void Form_Load();
     void TabStrip1_Click(int index);
     void centreOnScreen();
+    void answerSessionEnd(QSessionManager& manager);
+    void paintCodeBox(int slot);
 
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;
@@ -83,7 +96,12 @@ private:
     VisionPreview* m_preview = nullptr;
     PageModel* m_page = nullptr;
     ColorHistory* m_history = nullptr;
+    FileCommands* m_file = nullptr;
 
     tinctor::SlotEditor m_editor{*this};
     int CurTab = 1;
+    // What the editor last said of each code box; indexed by slot.
+    std::array<tinctor::CodeState, 4> m_codeState{};
+    // The close is decided already: no question before it.
+    bool m_closeDecided = false;
 };

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "platform/termination.h"
 
-#include <QPointer>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -28,18 +26,16 @@ void onSignal(int)
 
 } // namespace
 
-void closeOnTerminationRequest(QWidget* mainWindow)
+void onTerminationRequest(QObject* context, std::function<void()> close)
 {
     if (g_signalSocket[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalSocket[1], QSocketNotifier::Read, mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow,
-                     [window = QPointer<QWidget>(mainWindow)] {
-                         char byte;
-                         [[maybe_unused]] const auto read = ::read(g_signalSocket[1], &byte, 1);
-                         if (window)
-                             window->close();
-                     });
+    auto* notifier = new QSocketNotifier(g_signalSocket[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [close = std::move(close)] {
+        char byte;
+        [[maybe_unused]] const auto read = ::read(g_signalSocket[1], &byte, 1);
+        close();
+    });
 
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -51,7 +47,7 @@ void closeOnTerminationRequest(QWidget* mainWindow)
 
 #else
 
-void closeOnTerminationRequest(QWidget*)
+void onTerminationRequest(QObject*, std::function<void()>)
 {}
 
 #endif

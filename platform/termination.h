@@ -2,13 +2,17 @@
 #pragma once
 
 // Turns a request to end the program from outside (SIGTERM, SIGINT,
-// SIGHUP) into an ordinary close of the main window, so the closing rule
-// runs and the program exits with status 0, as it does from its own menu.
+// SIGHUP) into a call on the event loop, where the program may close its
+// main window as it does from its own menu. The signal handler itself only
+// writes a byte to a socket the event loop watches.
 
-class QWidget;
+#include <functional>
+
+class QObject;
 
 namespace platform {
 
-void closeOnTerminationRequest(QWidget* mainWindow);
+// Calls `close` for each request while `context` lives.
+void onTerminationRequest(QObject* context, std::function<void()> close);
 
 } // namespace platform

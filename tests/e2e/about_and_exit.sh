@@ -19,6 +19,6 @@ for secondary in "$about" "$help"; do
         fail "$(xdotool getwindowname "$secondary") is not kept out of the taskbar: $(xprop -id "$secondary" _NET_WM_STATE)"
 done
 
-choose_menu_item File 1                                    # Exit
+choose_menu_item File 4                                    # Exit, below Open, Save, Save As
 expect_program_ends
 echo "PASS: about and exit"

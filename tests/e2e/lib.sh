@@ -38,12 +38,18 @@ start_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }
 
+# What start_program passes the program, and the caption its main window
+# shows once started (a pattern).
+program_args=()
+window_caption='^Tinctor$'
+
 # start_program [NAME=VALUE...]: starts the program, with those variables
-# in its environment, and waits for its main window; sets $window.
+# in its environment and $program_args, and waits for its main window;
+# sets $window.
 start_program() {
-    env "$@" "$program" >"$work/program.log" 2>&1 &
+    env "$@" "$program" "${program_args[@]}" >"$work/program.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tinctor$' | head -n 1) ||
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_caption" | head -n 1) ||
         fail "the main window did not appear: $(cat "$work/program.log")"
     xdotool windowfocus --sync "$window"
 }

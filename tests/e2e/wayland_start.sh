@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # The program runs natively on Wayland: on a headless Weston of its own
 # (no GPU, no outside input) it connects, shows its main window (a
-# toplevel whose surface, once configured, gets a buffer) and ends with
-# status 0 on SIGTERM. Skipped (77) where Weston cannot start at all.
+# toplevel whose surface, once configured, gets a buffer), opens the style
+# sheet named on its command line, and ends with status 0 on SIGTERM.
+# Skipped (77) where Weston cannot start at all.
 source "$(dirname "$0")/lib.sh"
 
 weston_pid=""
@@ -35,13 +36,14 @@ start_weston || start_weston --use-pixman || {
     exit 77
 }
 
-WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/program.out" 2>"$work/program.log" &
+printf 'body { background-color: #fafafa; color: #222; }\n' >"$work/site.css"
+WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" "$work/site.css" >"$work/program.out" 2>"$work/program.log" &
 app_pid=$!
 
 # The main window's surface, once the toplevel has been made for it.
 window_shown() {
     local surface
-    grep -q 'xdg_toplevel@[0-9]*\.set_title("Tinctor")' "$work/program.log" || return 1
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("site.css – Tinctor")' "$work/program.log" || return 1
     grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$work/program.log" || return 1
     surface=$(grep -o 'get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@[0-9]*)' "$work/program.log" |
         head -n 1 | sed 's/.*wl_surface@\([0-9]*\))/\1/')

@@ -65,12 +65,18 @@ void TestMenus::menuBarCaptionsInOrder()
                                         QStringLiteral("&View"), QStringLiteral("Others")}));
     const QList<QAction*> file = menus[0]->menu()->actions();
     const QList<QAction*> others = menus[3]->menu()->actions();
-    QCOMPARE(texts(file), QStringList{QStringLiteral("Exit")});
-    QCOMPARE(texts(menus[2]->menu()->actions()), QStringList{QStringLiteral("Color &Vision")});
+    // The file commands stand above Exit, which stays last.
+    QCOMPARE(texts(file), QStringList({QStringLiteral("&Open\u2026"), QStringLiteral("&Save"),
+                                       QStringLiteral("Save &As\u2026"), QString(), QStringLiteral("Exit")}));
+    QCOMPARE(file[0]->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(file[1]->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(texts(menus[2]->menu()->actions()),
+             QStringList({QStringLiteral("Color &Vision"), QStringLiteral("&Page")}));
     QCOMPARE(texts(others), QStringList({QStringLiteral("Страничка производителя"), QStringLiteral("Help"),
                                          QStringLiteral("Заработать денег"), QStringLiteral("About")}));
-    // The program's first menus have no shortcut keys; Edit has its own.
-    for (const QAction* a : file + others)
+    // The program's first items have no shortcut keys.
+    for (const QAction* a : QList<QAction*>{file.last()} + others)
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
 }
 

@@ -76,15 +76,17 @@ void TestPageModel::anotherPageIsFedIntoTheSlidersWithNoUndoStep()
              QStringLiteral("✓ Text 16.40:1 AAA"));
     QCOMPARE(history.count(), 1);
 
-    // A change on the dark page is the dark page's; the light one keeps its own.
+    // A change on the dark page is the dark page's, in its own history; the
+    // light one keeps its colours and its history.
     w.applySlotColor(2, web(0xCCCCCC));
-    QCOMPARE(history.count(), 2);
+    QCOMPARE(history.count(), 1);
+    QCOMPARE(w.findChild<ColorHistory*>()->stackOf(second).count(), 1);
     page->showPage(0);
     QCOMPARE(page->page(), (tinctor::Page{web(0xFFFFFF), web(0x000000), web(0x0000EE)}));
     QCOMPARE(code(w, 2), QStringLiteral("000000"));
     page->showPage(second);
     QCOMPARE(code(w, 2), QStringLiteral("CCCCCC"));
-    QCOMPARE(history.count(), 2);
+    QCOMPARE(history.count(), 1);
 }
 
 QTEST_MAIN(TestPageModel)

@@ -8,6 +8,8 @@
 // for event; TINCTOR_EVENTS=<count> makes it longer or shorter.
 
 #include "form_snapshot.h"
+#include "mainwin/document_prompts.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
 #include "platform/screen_picker.h"
@@ -35,6 +37,16 @@ using tinctor::check::WindowSnapshot;
 namespace {
 
 constexpr int kDefaultEvents = 20000;
+
+// Ctrl+O and Ctrl+S among the random keys would wait on a file dialog: the
+// random user answers every question of the file commands with Cancel.
+struct CancellingPrompts : DocumentPrompts {
+    QString openPath() override { return {}; }
+    QString savePath(const QString&) override { return {}; }
+    CloseAnswer askBeforeClosing(const QString&) override { return CloseAnswer::Cancel; }
+    bool askOverwrite(const QString&) override { return false; }
+    void tell(const QString&) override {}
+};
 constexpr std::size_t kRecentEvents = 30;
 
 struct Key {
@@ -536,6 +548,8 @@ void TestRandomEvents::slotsStayConsistent()
 
     const RecordedLinks links; // nothing opens for real
     Form1 w;
+    CancellingPrompts prompts;
+    w.findChild<FileCommands*>()->setPrompts(&prompts);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const FormProbe probe(w);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// The window program's command line, `tinctor [--scope SELECTOR]
+// [--dark-when SELECTOR] [FILE]`, read into plain values with options
+// spelt as tinctor-contrast spells them. It opens no file and checks no
+// selector: the reader judges the options when the file is opened.
+
+#include "editor/sheet_reading.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tinctor {
+
+struct WindowArguments {
+    SheetOptions options;
+    std::optional<std::string> file; // the style sheet to open at start
+};
+
+// The arguments read, or the one line that says what is wrong with them.
+std::variant<WindowArguments, std::string> readWindowArguments(const std::vector<std::string>& arguments);
+
+} // namespace tinctor

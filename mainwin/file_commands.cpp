@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "mainwin/file_commands.h"
+
+#include "mainwin/color_history.h"
+#include "mainwin/dialog_prompts.h"
+#include "mainwin/page_model.h"
+#include "mainwin/slot_commands.h"
+#include "tokens/design_tokens.h"
+#include "words/document_words.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace {
+
+QString nameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString messageFor(const QString& name, const platform::WriteFailure& failure)
+{
+    switch (failure.problem) {
+    case platform::WriteProblem::ReadOnly:
+        return words::readOnly(name);
+    case platform::WriteProblem::FolderRefuses:
+        return words::folderRefuses(name, failure.detail);
+    case platform::WriteProblem::Failed:
+        break;
+    }
+    return words::writeFailed(name, failure.detail);
+}
+
+} // namespace
+
+FileCommands::FileCommands(QMainWindow& window, PageModel& page, ColorHistory& history,
+                           SlotCommands& commands, QMenu* mnuFile)
+    : QObject(&window), m_window(window), m_page(page), m_history(history), m_commands(commands),
+      m_dialogs(std::make_unique<DialogPrompts>(window)), m_prompts(m_dialogs.get())
+{
+    setObjectName(QStringLiteral("fileCommands"));
+    QAction* first = mnuFile->actions().value(0);
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& keys, auto handler) {
+        auto* item = new QAction(caption, mnuFile);
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(keys);
+        connect(item, &QAction::triggered, this, handler);
+        mnuFile->insertAction(first, item);
+    };
+    add("mnuOpen", QStringLiteral("&Open\u2026"), QKeySequence::Open, [this] {
+        const QString path = m_prompts->openPath();
+        if (!path.isEmpty())
+            openFile(path);
+    });
+    add("mnuSave", QStringLiteral("&Save"), QKeySequence::Save, [this] { save(); });
+    add("mnuSaveAs", QStringLiteral("Save &As\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        [this] { saveAs(); });
+    mnuFile->insertSeparator(first);
+
+    connect(&history.group(), &QUndoGroup::indexChanged, this, &FileCommands::updateCaption);
+    connect(&history.group(), &QUndoGroup::cleanChanged, this, &FileCommands::updateCaption);
+    connect(&page, &PageModel::pageAdded, this, &FileCommands::updateCaption);
+    connect(&page, &PageModel::pageRemoved, this, &FileCommands::updateCaption);
+}
+
+FileCommands::~FileCommands() = default;
+
+void FileCommands::setPrompts(DocumentPrompts* prompts)
+{
+    m_prompts = prompts ? prompts : m_dialogs.get();
+}
+
+bool FileCommands::isModified() const
+{
+    return !m_history.isClean() || m_page.pageCount() != m_savedPages;
+}
+
+bool FileCommands::openFile(const QString& path)
+{
+    return openFile(path, m_options);
+}
+
+bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& options)
+{
+    if (!mayClose())
+        return false;
+    const QString name = nameOf(path);
+    platform::FileRead file = platform::readWholeFile(path);
+    if (!file.bytes) {
+        m_prompts->tell(words::cannotOpen(name, file.problem));
+        return false;
+    }
+    auto read =
+        readOpenSheet(QFileInfo(path).absoluteFilePath(), options, file.bytes->toStdString(), file.stamp);
+    if (const auto* error = std::get_if<tinctor::SheetReadError>(&read)) {
+        m_prompts->tell(words::cannotOpen(name, *error));
+        return false;
+    }
+    m_sheet = std::get<OpenSheet>(std::move(read));
+    m_options = options;
+    m_savedPages = static_cast<int>(m_sheet->reading.pages.size());
+    m_page.replacePages(pagesOfSheet(m_sheet->reading));
+    updateCaption();
+    for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+        if (!m_page.slotKnown(slot))
+            m_commands.showSlotMessage(slot, words::unknownColor(slot, m_page.unknownReason(slot)));
+    }
+    return true;
+}
+
+bool FileCommands::save()
+{
+    if (!m_sheet)
+        return saveAs();
+    return saveSheetTo(m_sheet->path);
+}
+
+bool FileCommands::saveAs()
+{
+    const QString suggested = m_sheet ? m_sheet->path : QStringLiteral("colors.css");
+    const QString path = m_prompts->savePath(suggested);
+    if (path.isEmpty())
+        return false;
+    switch (saveFormOf(path)) {
+    case SaveForm::StyleSheet:
+        return saveSheetTo(path);
+    case SaveForm::DesignTokens:
+        return exportTokens(path);
+    case SaveForm::Unknown:
+        break;
+    }
+    m_prompts->tell(words::unknownEnding(nameOf(path)));
+    return false;
+}
+
+bool FileCommands::saveSheetTo(const QString& path)
+{
+    const QString name = nameOf(path);
+    const auto written = sheetToSave(m_sheet ? &*m_sheet : nullptr, pages());
+    if (const auto* refusal = std::get_if<tinctor::SheetWriteRefusal>(&written)) {
+        m_prompts->tell(words::notSaved(name, refusal->reasons));
+        return false;
+    }
+    const tinctor::WrittenSheet& sheet = std::get<tinctor::WrittenSheet>(written);
+    const bool sameFile = m_sheet && QFileInfo(path).absoluteFilePath() == m_sheet->path;
+    if (sameFile) {
+        const auto now = platform::fileStampOf(path);
+        if (now && *now != m_sheet->stamp && !m_prompts->askOverwrite(words::changedOnDisk(name)))
+            return false;
+    }
+    platform::FileStamp stamp;
+    if (!writeFile(path, sheet.text, &stamp))
+        return false;
+    auto read = readOpenSheet(QFileInfo(path).absoluteFilePath(), m_sheet ? m_sheet->options : m_options,
+                              sheet.text, stamp);
+    // The writer has read its text back and found the window's colours.
+    if (auto* again = std::get_if<OpenSheet>(&read))
+        m_sheet = std::move(*again);
+    m_savedPages = m_page.pageCount();
+    m_history.setClean();
+    updateCaption();
+    if (!sheet.notes.empty())
+        m_prompts->tell(words::savedWithNotes(name, sheet.notes));
+    return true;
+}
+
+bool FileCommands::exportTokens(const QString& path)
+{
+    std::vector<tinctor::Page> colors;
+    for (const DocumentPage& page : pages())
+        colors.push_back(page.colors);
+    platform::FileStamp stamp;
+    return writeFile(path, designTokensJson(colors), &stamp);
+}
+
+bool FileCommands::writeFile(const QString& path, const std::string& text, platform::FileStamp* stamp)
+{
+    const auto result = platform::replaceWholeFile(path, QByteArray::fromStdString(text));
+    if (const auto* failure = std::get_if<platform::WriteFailure>(&result)) {
+        m_prompts->tell(messageFor(nameOf(path), *failure));
+        return false;
+    }
+    *stamp = std::get<platform::FileStamp>(result);
+    return true;
+}
+
+bool FileCommands::mayClose()
+{
+    if (!asksBeforeClosing(hasSheet(), isModified(), m_page.pageCount()))
+        return true;
+    const QString name = m_sheet ? nameOf(m_sheet->path) : QString();
+    switch (m_prompts->askBeforeClosing(words::saveBeforeClosing(name))) {
+    case DocumentPrompts::CloseAnswer::Save:
+        return save();
+    case DocumentPrompts::CloseAnswer::Discard:
+        return true;
+    case DocumentPrompts::CloseAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+std::vector<DocumentPage> FileCommands::pages() const
+{
+    std::vector<DocumentPage> all;
+    for (int k = 0; k < m_page.pageCount(); ++k)
+        all.push_back(m_page.pageAt(k));
+    return all;
+}
+
+void FileCommands::updateCaption()
+{
+    if (!m_sheet)
+        return;
+    m_window.setWindowTitle(words::caption(nameOf(m_sheet->path)));
+    m_window.setWindowModified(isModified());
+}

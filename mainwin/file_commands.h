@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// The File menu's Open, Save and Save As, and the document they work on:
+// a style sheet opened from a file (its pages go into the page model, with
+// a new undo history), written back through the sheet writer so that only
+// the colour values change, or exported as design tokens. It keeps the
+// caption and its modified mark, and asks before a close would lose
+// changes. The decisions are the document's (sheet_document.h); the file
+// is read and replaced whole through platform/whole_file.h; nothing here
+// computes a colour.
+
+#include "editor/sheet_reading.h"
+#include "mainwin/sheet_document.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class ColorHistory;
+class DocumentPrompts;
+class PageModel;
+class QMainWindow;
+class QMenu;
+class SlotCommands;
+
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Puts Open, Save and Save As above the File menu's items.
+    FileCommands(QMainWindow& window, PageModel& page, ColorHistory& history, SlotCommands& commands,
+                 QMenu* mnuFile);
+    ~FileCommands() override;
+
+    // Opens a style sheet, read with these options (which later opens from
+    // the menu keep). A file that cannot be read changes nothing and is
+    // told. Asks first when the open document has changes to lose.
+    bool openFile(const QString& path, const tinctor::SheetOptions& options);
+    bool openFile(const QString& path);
+    bool save();
+    bool saveAs();
+
+    // Whether the window may close: true at once when nothing would be
+    // lost; otherwise the user's answer, after a save if they asked for one.
+    bool mayClose();
+
+    bool hasSheet() const { return m_sheet.has_value(); }
+    bool isModified() const;
+
+    // Where the questions and messages go; the desktop's dialogs unless a
+    // test answers them. The commands do not own it.
+    void setPrompts(DocumentPrompts* prompts);
+
+private:
+    bool saveSheetTo(const QString& path);
+    bool exportTokens(const QString& path);
+    bool writeFile(const QString& path, const std::string& text, platform::FileStamp* stamp);
+    std::vector<DocumentPage> pages() const;
+    void updateCaption();
+
+    QMainWindow& m_window;
+    PageModel& m_page;
+    ColorHistory& m_history;
+    SlotCommands& m_commands;
+    std::unique_ptr<DocumentPrompts> m_dialogs;
+    DocumentPrompts* m_prompts = nullptr;
+    std::optional<OpenSheet> m_sheet;
+    tinctor::SheetOptions m_options;
+    // How many pages the file had when it was last read or written.
+    int m_savedPages = 1;
+};

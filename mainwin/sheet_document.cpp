@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "mainwin/sheet_document.h"
+
+#include "editor/page_css.h"
+#include "editor/sheet_colors.h"
+#include "editor/sheet_reader.h"
+#include "words/document_words.h"
+
+using tinctor::ColorScheme;
+
+namespace {
+
+const tinctor::SlotReading& slotOf(const tinctor::PageReading& page, int slot)
+{
+    return slot == tinctor::kBackSlot ? page.back : slot == tinctor::kTextSlot ? page.text : page.link;
+}
+
+tinctor::Color browserDefault(ColorScheme scheme, int slot)
+{
+    const tinctor::SystemColors& system = tinctor::systemColors(scheme);
+    return slot == tinctor::kBackSlot   ? system.canvas
+           : slot == tinctor::kTextSlot ? system.canvasText
+                                        : system.linkText;
+}
+
+ColorScheme schemeOf(const tinctor::SheetReading& reading, std::size_t page)
+{
+    return page < reading.pages.size() ? reading.pages[page].scheme : ColorScheme::Dark;
+}
+
+std::vector<tinctor::WishedPage> wishesOf(const tinctor::SheetReading& reading,
+                                          const std::vector<DocumentPage>& pages)
+{
+    std::vector<tinctor::WishedPage> wished;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        tinctor::WishedPage wish{schemeOf(reading, k), {}};
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+            const auto index = static_cast<std::size_t>(slot - 1);
+            if (pages[k].unknown[index].empty())
+                wish.slots[index] = pages[k].colors.slot(slot);
+        }
+        wished.push_back(wish);
+    }
+    return wished;
+}
+
+} // namespace
+
+std::variant<OpenSheet, tinctor::SheetReadError> readOpenSheet(const QString& path,
+                                                               const tinctor::SheetOptions& options,
+                                                               std::string text, platform::FileStamp stamp)
+{
+    auto read = tinctor::readStyleSheet(text, options);
+    if (auto* error = std::get_if<tinctor::SheetReadError>(&read))
+        return std::move(*error);
+    return OpenSheet{path, options, std::move(text), std::get<tinctor::SheetReading>(std::move(read)), stamp};
+}
+
+std::vector<DocumentPage> pagesOfSheet(const tinctor::SheetReading& reading)
+{
+    std::vector<DocumentPage> pages;
+    for (const tinctor::PageReading& read : reading.pages) {
+        DocumentPage page;
+        page.linkCue = read.linkCue;
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+            const tinctor::SlotReading& slotReading = slotOf(read, slot);
+            page.colors =
+                page.colors.withSlot(slot, slotReading.color.value_or(browserDefault(read.scheme, slot)));
+            if (!slotReading.color)
+                page.unknown[static_cast<std::size_t>(slot - 1)] = slotReading.unresolved;
+        }
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+std::variant<tinctor::WrittenSheet, tinctor::SheetWriteRefusal>
+sheetToSave(const OpenSheet* sheet, const std::vector<DocumentPage>& pages)
+{
+    if (pages.empty())
+        return tinctor::SheetWriteRefusal{{"there is no page to save"}};
+    if (!sheet) {
+        // A new sheet declares the first page's three colours; the writer
+        // adds a dark page to it as to any sheet.
+        const std::string text = tinctor::pageStyleSheet(pages[0].colors);
+        if (pages.size() == 1)
+            return tinctor::WrittenSheet{text, {}};
+        const auto read = readOpenSheet({}, {}, text, {});
+        const auto* fresh = std::get_if<OpenSheet>(&read);
+        if (!fresh)
+            return tinctor::SheetWriteRefusal{{std::get<tinctor::SheetReadError>(read).message}};
+        return tinctor::writeStyleSheet(fresh->text, fresh->reading, wishesOf(fresh->reading, pages),
+                                        fresh->options);
+    }
+    std::vector<std::string> unset;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+            const std::string& reason = pages[k].unknown[static_cast<std::size_t>(slot - 1)];
+            if (!reason.empty())
+                unset.push_back(
+                    words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason).toStdString());
+        }
+    }
+    if (!unset.empty())
+        return tinctor::SheetWriteRefusal{unset};
+    return tinctor::writeStyleSheet(sheet->text, sheet->reading, wishesOf(sheet->reading, pages),
+                                    sheet->options);
+}
+
+SaveForm saveFormOf(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".tokens.json"), Qt::CaseInsensitive))
+        return SaveForm::DesignTokens;
+    if (path.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive))
+        return SaveForm::StyleSheet;
+    return SaveForm::Unknown;
+}
+
+bool asksBeforeClosing(bool hasSheet, bool modified, int pageCount)
+{
+    return modified && (hasSheet || pageCount > 1);
+}

@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+// The main window with a style sheet: opening it, saving it back so that
+// only the changed colour values differ, saves that are refused and write
+// nothing, the caption and its modified mark, the question before closing,
+// the light and dark pages with a history each, and Add Dark Page.
+
+#include "editor/page_css.h"
+#include "editor/sheet_reader.h"
+#include "mainwin/color_history.h"
+#include "mainwin/document_prompts.h"
+#include "mainwin/file_commands.h"
+#include "mainwin/main_window.h"
+#include "mainwin/page_model.h"
+#include "tests/support/find_control.h"
+#include "tests/support/web_color.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using tinctor::check::web;
+
+namespace {
+
+// Answers the file commands' questions as a test tells it to, and keeps
+// what they told the user.
+struct ScriptedPrompts : DocumentPrompts {
+    QString openAnswer;
+    QString saveAnswer;
+    CloseAnswer closeAnswer = CloseAnswer::Cancel;
+    bool overwriteAnswer = false;
+    int closeQuestions = 0;
+    int overwriteQuestions = 0;
+    QStringList told;
+
+    QString openPath() override { return openAnswer; }
+    QString savePath(const QString&) override { return saveAnswer; }
+    CloseAnswer askBeforeClosing(const QString&) override
+    {
+        ++closeQuestions;
+        return closeAnswer;
+    }
+    bool askOverwrite(const QString&) override
+    {
+        ++overwriteQuestions;
+        return overwriteAnswer;
+    }
+    void tell(const QString& message) override { told << message; }
+};
+
+const QByteArray kLightSheet = "/* site colours */\r\n"
+                               "body {\r\n"
+                               "  background-color: #FFFFFF; /* paper */\r\n"
+                               "  color: #333;\r\n"
+                               "}\r\n"
+                               "a { color: #0B5CAD; }\r\n";
+
+const QByteArray kTwoPageSheet = "body { background-color: #fff; color: #111; }\n"
+                                 "a { color: #0b5cad; }\n"
+                                 "@media (prefers-color-scheme: dark) {\n"
+                                 "  body { background-color: #121212; color: #eee; }\n"
+                                 "  a { color: #9cf; }\n"
+                                 "}\n";
+
+const QByteArray kMixedLinkSheet = "body { background-color: white; color: #222; }\n"
+                                   "a { color: color-mix(in srgb, red 50%, blue); }\n";
+
+// The main window, shown and active so that its shortcuts work, with its
+// questions answered by the test, and a folder for the files.
+struct Fixture {
+    Form1 w;
+    ScriptedPrompts prompts;
+    QTemporaryDir folder;
+
+    Fixture()
+    {
+        w.findChild<FileCommands*>()->setPrompts(&prompts);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w))
+            qFatal("the main window did not become active");
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QString open(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = write(name, bytes);
+        if (!w.openSheet(path, {}))
+            qFatal("cannot open %s: %s", qPrintable(path), qPrintable(prompts.told.join(QLatin1Char('\n'))));
+        return path;
+    }
+    QAction* action(const char* name) const { return control<QAction>(w, QLatin1String(name)); }
+    PageModel* page() const { return control<PageModel>(w, QStringLiteral("pageModel")); }
+    QLineEdit* codeBox(int slot) const
+    {
+        return control<QLineEdit>(w, QStringLiteral("txtCode(%1)").arg(slot));
+    }
+    QString readout(const char* name) const { return control<QToolButton>(w, QLatin1String(name))->text(); }
+
+    // Types a code into a slot's code box, as the user would.
+    void type(int slot, const QString& code) const
+    {
+        QLineEdit* box = codeBox(slot);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        for (int n = 0; n < 6; ++n)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, code);
+    }
+    void pressSave() const { QTest::keyClick(const_cast<Form1*>(&w), Qt::Key_S, Qt::ControlModifier); }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+} // namespace
+
+class TestSheetWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedSheetDiffersOnlyInTheChangedValue();
+    void refusedSaveWritesNothing_data();
+    void refusedSaveWritesNothing();
+    void unknownSlotShowsQuestionMarksUntilSet();
+    void linkTextIsInformationWhereLinksAreUnderlined();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void captionCarriesNameAndModifiedMark();
+    void saveKeepsTheLinkAndThePermissions();
+    void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed();
+    void closingWithChangesAsks_data();
+    void closingWithChangesAsks();
+    void openingAnotherFileAsksFirst();
+    void pagesSwitchWithAHistoryEach();
+    void addedDarkPageIsUndoneAndSaved();
+    void darkPageAddedToASheetGoesAtItsEnd();
+    void saveAsByEnding();
+    void droppedSheetOpens();
+};
+
+void TestSheetWindow::savedSheetDiffersOnlyInTheChangedValue()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
+    QCOMPARE(f.page()->page(), (tinctor::Page{web(0xFFFFFF), web(0x333333), web(0x0B5CAD)}));
+    f.type(3, QStringLiteral("0000ee"));
+    f.pressSave();
+    QByteArray expected = kLightSheet;
+    expected.replace("#0B5CAD", "#0000EE");
+    QCOMPARE(bytesOf(path), expected);
+    QVERIFY(f.prompts.told.isEmpty());
+    QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::refusedSaveWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("built from parts")
+        << QByteArray(":root { --r: 200; }\na { color: rgb(var(--r), 0, 0); }\n") << 3
+        << QStringLiteral("parts") << false;
+    QTest::newRow("shared with another slot")
+        << QByteArray(":root { --ink: #222; }\nbody { color: var(--ink); }\na { color: var(--ink); }\n") << 3
+        << QStringLiteral("same colour") << false;
+    QTest::newRow("unknown slot not set") << kMixedLinkSheet << 1 << QStringLiteral("not known") << false;
+    QTest::newRow("read-only file") << kLightSheet << 3 << QStringLiteral("read-only") << true;
+}
+
+void TestSheetWindow::refusedSaveWritesNothing()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(int, slot);
+    QFETCH(QString, reason);
+    QFETCH(bool, readOnly);
+    Fixture f;
+    const QString path = f.open(QStringLiteral("site.css"), sheet);
+    if (readOnly)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    f.type(slot, QStringLiteral("123456"));
+    QVERIFY(f.w.isWindowModified());
+    f.pressSave();
+    QCOMPARE(f.prompts.told.size(), 1);
+    QVERIFY2(f.prompts.told[0].contains(reason), qPrintable(f.prompts.told[0]));
+    QCOMPARE(bytesOf(path), sheet);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    // The colours stay in the window, still to be saved.
+    QCOMPARE(f.page()->slotColor(slot), web(0x123456));
+    QVERIFY(f.w.isWindowModified());
+}
+
+void TestSheetWindow::unknownSlotShowsQuestionMarksUntilSet()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("mix.css"), kMixedLinkSheet);
+    // The browser's default link stands in, marked as not known.
+    QCOMPARE(f.page()->slotColor(3), web(0x0000EE));
+    QVERIFY2(f.codeBox(3)->toolTip().contains(QStringLiteral("2:")), qPrintable(f.codeBox(3)->toolTip()));
+    QCOMPARE(f.readout("contrastLink"), QStringLiteral("? Link ?"));
+    QCOMPARE(f.readout("contrastLinkText"), QStringLiteral("? Link/Text ?"));
+    QVERIFY(f.readout("contrastText").contains(QStringLiteral(":1")));
+
+    f.type(3, QStringLiteral("0b5cad"));
+    QVERIFY(f.readout("contrastLink").contains(QStringLiteral(":1")));
+    QVERIFY(f.codeBox(3)->toolTip().isEmpty());
+    // Set, the slot is the writer's to refuse: it writes no colour into a
+    // value it cannot evaluate.
+    f.pressSave();
+    QCOMPARE(f.prompts.told.size(), 1);
+    QVERIFY2(f.prompts.told[0].contains(QStringLiteral("color-mix() at 2:12")),
+             qPrintable(f.prompts.told[0]));
+    QVERIFY(!f.prompts.told[0].contains(QStringLiteral("not known")));
+    QCOMPARE(bytesOf(path), kMixedLinkSheet);
+}
+
+void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
+{
+    Fixture f;
+    // Without a sheet, colour alone tells the links.
+    f.type(3, QStringLiteral("444444"));
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
+    // A browser underlines links the sheet leaves alone.
+    f.open(QStringLiteral("underlined.css"), "body { color: #333; }\na { color: #444; }\n");
+    QVERIFY2(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")),
+             qPrintable(f.readout("contrastLinkText")));
+    QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
+                ->toolTip()
+                .contains(QStringLiteral("underline")));
+    f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
+}
+
+void TestSheetWindow::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("told");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("gone.css could not be opened");
+    QTest::newRow("not UTF-8") << QByteArray("body { color: #000; }\n/* \xff\xfe */\n")
+                               << QStringLiteral("gone.css could not be opened: line 2");
+}
+
+void TestSheetWindow::unreadableFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    Fixture f;
+    f.type(3, QStringLiteral("00aa00"));
+    const QString path = bytes.isEmpty() ? f.folder.filePath(QStringLiteral("gone.css"))
+                                         : f.write(QStringLiteral("gone.css"), bytes);
+    QVERIFY(!f.w.openSheet(path, {}));
+    QCOMPARE(f.prompts.told.size(), 1);
+    QVERIFY2(f.prompts.told[0].startsWith(told), qPrintable(f.prompts.told[0]));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(f.page()->page(), (tinctor::Page{web(0xFFFFFF), web(0x000000), web(0x00AA00)}));
+    QVERIFY(f.action("mnuUndo")->isEnabled());
+}
+
+void TestSheetWindow::captionCarriesNameAndModifiedMark()
+{
+    Fixture f;
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    f.type(3, QStringLiteral("00aa00"));
+    f.open(QStringLiteral("site.css"), kLightSheet);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("site.css[*] \u2013 Tinctor"));
+    // A new history: the change made before the file is not undone into it.
+    QVERIFY(!f.w.isWindowModified());
+    QVERIFY(!f.action("mnuUndo")->isEnabled());
+    f.type(2, QStringLiteral("000000"));
+    QVERIFY(f.w.isWindowModified());
+    f.action("mnuUndo")->trigger();
+    QVERIFY(!f.w.isWindowModified());
+    f.action("mnuRedo")->trigger();
+    f.pressSave();
+    QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::saveKeepsTheLinkAndThePermissions()
+{
+    Fixture f;
+    const QString target = f.write(QStringLiteral("real.css"), kLightSheet);
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, permissions));
+    const QString link = f.folder.filePath(QStringLiteral("link.css"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(f.w.openSheet(link, {}));
+    f.type(3, QStringLiteral("0000ee"));
+    f.pressSave();
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(bytesOf(target).contains("#0000EE"));
+    QCOMPARE(QFileInfo(target).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             permissions);
+}
+
+void TestSheetWindow::fileChangedOnDiskIsOverwrittenOnlyWhenAllowed()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
+    QByteArray elsewhere = kLightSheet;
+    elsewhere.replace("#333", "#444444");
+    f.write(QStringLiteral("site.css"), elsewhere);
+    f.type(3, QStringLiteral("0000ee"));
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 1);
+    QCOMPARE(bytesOf(path), elsewhere);
+    QVERIFY(f.w.isWindowModified());
+
+    f.prompts.overwriteAnswer = true;
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 2);
+    QVERIFY(bytesOf(path).contains("#0000EE"));
+    QVERIFY(bytesOf(path).contains("#333;"));
+    QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::closingWithChangesAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << int(DocumentPrompts::CloseAnswer::Save) << true << true;
+    QTest::newRow("discard") << int(DocumentPrompts::CloseAnswer::Discard) << true << false;
+    QTest::newRow("cancel") << int(DocumentPrompts::CloseAnswer::Cancel) << false << false;
+}
+
+void TestSheetWindow::closingWithChangesAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    Fixture f;
+    // Unchanged, a close asks nothing.
+    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
+    QCOMPARE(f.w.findChild<FileCommands*>()->mayClose(), true);
+    QCOMPARE(f.prompts.closeQuestions, 0);
+
+    f.type(3, QStringLiteral("0000ee"));
+    f.prompts.closeAnswer = DocumentPrompts::CloseAnswer(answer);
+    f.action("mnuExit")->trigger();
+    QCOMPARE(f.prompts.closeQuestions, 1);
+    QCOMPARE(f.w.isVisible(), !closes);
+    QCOMPARE(bytesOf(path).contains("#0000EE"), saved);
+}
+
+void TestSheetWindow::openingAnotherFileAsksFirst()
+{
+    Fixture f;
+    const QString first = f.open(QStringLiteral("first.css"), kLightSheet);
+    f.type(3, QStringLiteral("0000ee"));
+    const QString second = f.write(QStringLiteral("second.css"), kTwoPageSheet);
+    f.prompts.openAnswer = second;
+    f.action("mnuOpen")->trigger();
+    QCOMPARE(f.prompts.closeQuestions, 1);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("first.css[*] \u2013 Tinctor"));
+    QCOMPARE(f.page()->slotColor(3), web(0x0000EE));
+
+    f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Save;
+    f.action("mnuOpen")->trigger();
+    QCOMPARE(f.prompts.closeQuestions, 2);
+    QVERIFY(bytesOf(first).contains("#0000EE"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("second.css[*] \u2013 Tinctor"));
+    QCOMPARE(f.page()->pageCount(), 2);
+}
+
+void TestSheetWindow::pagesSwitchWithAHistoryEach()
+{
+    Fixture f;
+    QMenu* pageMenu = control<QMenu>(f.w, QStringLiteral("mnuPage"));
+    QVERIFY(!pageMenu->menuAction()->isVisible());
+    const QString path = f.open(QStringLiteral("both.css"), kTwoPageSheet);
+    QVERIFY(pageMenu->menuAction()->isVisible());
+    QVERIFY(!f.action("mnuAddDarkPage")->isVisible());
+    QVERIFY(f.action("mnuLightPage")->isChecked());
+
+    f.type(3, QStringLiteral("0000ee"));
+    f.action("mnuDarkPage")->trigger();
+    QCOMPARE(f.page()->page(), (tinctor::Page{web(0x121212), web(0xEEEEEE), web(0x99CCFF)}));
+    QCOMPARE(f.codeBox(1)->text(), QStringLiteral("121212"));
+    // The dark page's history is its own: nothing to undo yet.
+    QVERIFY(!f.action("mnuUndo")->isEnabled());
+    f.type(3, QStringLiteral("aaccff"));
+    f.action("mnuUndo")->trigger();
+    QCOMPARE(f.page()->slotColor(3), web(0x99CCFF));
+    f.action("mnuRedo")->trigger();
+
+    f.action("mnuLightPage")->trigger();
+    QCOMPARE(f.page()->slotColor(3), web(0x0000EE));
+    QVERIFY(f.action("mnuUndo")->isEnabled());
+    f.pressSave();
+    QCOMPARE(bytesOf(path), QByteArray(kTwoPageSheet).replace("#0b5cad", "#0000ee").replace("#9cf", "#acf"));
+}
+
+void TestSheetWindow::addedDarkPageIsUndoneAndSaved()
+{
+    Fixture f;
+    QMenu* pageMenu = control<QMenu>(f.w, QStringLiteral("mnuPage"));
+    f.action("mnuAddDarkPage")->trigger();
+    QCOMPARE(f.page()->pageCount(), 2);
+    QCOMPARE(f.page()->shownPage(), 1);
+    QVERIFY(pageMenu->menuAction()->isVisible());
+    QVERIFY(f.action("mnuDarkPage")->isChecked());
+    QVERIFY(!f.action("mnuAddDarkPage")->isVisible());
+
+    f.action("mnuUndo")->trigger();
+    QCOMPARE(f.page()->pageCount(), 1);
+    QCOMPARE(f.page()->page(), (tinctor::Page{web(0xFFFFFF), web(0x000000), web(0xFF0000)}));
+    QVERIFY(!pageMenu->menuAction()->isVisible());
+    QVERIFY(f.action("mnuAddDarkPage")->isVisible());
+
+    // Added again and saved as a new sheet: both pages read back.
+    f.action("mnuAddDarkPage")->trigger();
+    const tinctor::Page dark = f.page()->page();
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("new.css"));
+    f.pressSave();
+    QVERIFY2(f.prompts.told.isEmpty(), qPrintable(f.prompts.told.join(QLatin1Char('\n'))));
+    const auto read = tinctor::readStyleSheet(bytesOf(f.prompts.saveAnswer).toStdString(), {});
+    const auto& pages = std::get<tinctor::SheetReading>(read).pages;
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(*pages[1].link.color, dark.link);
+    QCOMPARE(*pages[0].link.color, web(0xFF0000));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("new.css[*] \u2013 Tinctor"));
+}
+
+void TestSheetWindow::darkPageAddedToASheetGoesAtItsEnd()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
+    f.action("mnuAddDarkPage")->trigger();
+    QVERIFY(f.w.isWindowModified());
+    const tinctor::Page dark = f.page()->page();
+    f.pressSave();
+    QVERIFY2(f.prompts.told.isEmpty(), qPrintable(f.prompts.told.join(QLatin1Char('\n'))));
+    const QByteArray saved = bytesOf(path);
+    QVERIFY(saved.startsWith(kLightSheet));
+    QVERIFY(saved.mid(kLightSheet.size()).contains("@media (prefers-color-scheme: dark)"));
+    const auto read = tinctor::readStyleSheet(saved.toStdString(), {});
+    const auto& pages = std::get<tinctor::SheetReading>(read).pages;
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(*pages[1].back.color, dark.background);
+    QCOMPARE(*pages[1].text.color, dark.text);
+    QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::saveAsByEnding()
+{
+    Fixture f;
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.txt"));
+    f.action("mnuSaveAs")->trigger();
+    QCOMPARE(f.prompts.told.size(), 1);
+    QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
+
+    // A folder that takes no new file: nothing written, Save As suggested.
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("gone/colors.css"));
+    f.action("mnuSaveAs")->trigger();
+    QCOMPARE(f.prompts.told.size(), 2);
+    QVERIFY2(f.prompts.told[1].contains(QStringLiteral("Save As")), qPrintable(f.prompts.told[1]));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.tokens.json"));
+    f.action("mnuSaveAs")->trigger();
+    QVERIFY(bytesOf(f.prompts.saveAnswer).startsWith('{'));
+    // An export: the window has no file still.
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+
+    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.css"));
+    f.action("mnuSave")->trigger();
+    QCOMPARE(bytesOf(f.prompts.saveAnswer),
+             QByteArray::fromStdString(tinctor::pageStyleSheet(f.page()->page())));
+    QCOMPARE(f.prompts.told.size(), 2);
+}
+
+void TestSheetWindow::droppedSheetOpens()
+{
+    Fixture f;
+    const QString path = f.write(QStringLiteral("dropped.css"), kLightSheet);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.w, &drop);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("dropped.css[*] \u2013 Tinctor"));
+    QCOMPARE(f.page()->slotColor(3), web(0x0B5CAD));
+}
+
+QTEST_MAIN(TestSheetWindow)
+#include "tst_sheet_window.moc"
