@@ -39,7 +39,9 @@ template<std::size_t N> bool among(const std::array<std::string_view, N>& words,
 
 // What the winner of a property's cascade is.
 struct Choice {
-    const CascadeCandidate* candidate = nullptr; // none: the browser's default, or reverted to it
+    // None: the browser's default, or reverted to it. With `unresolved`, the
+    // declaration that wins if the reader's doubt about its value is lifted.
+    const CascadeCandidate* candidate = nullptr;
     std::string unresolved;
 };
 
@@ -126,6 +128,8 @@ private:
                                                        std::string& unresolved);
     ComputedColor fromValue(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
                             const ColorValue& value);
+    ComputedColor notEvaluated(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
+                               std::string why);
     std::optional<ByteRange> bytesOf(const std::vector<ValuePiece>& pieces, PieceSpan span) const;
     ComputedColor inherited(int element, const ComputedColor& from);
     Background readBackground(const std::vector<ValuePiece>& pieces, ColorScheme used) const;
@@ -179,7 +183,7 @@ Choice StyleComputer::choose(int element, std::initializer_list<std::string_view
         if (candidate->applies == Truth::Maybe)
             return {nullptr, unsureWhy(*candidate)};
         if (validity.valid == Truth::Maybe)
-            return {nullptr, validity.why};
+            return {candidate, validity.why};
         if (keyword == "revert-layer") {
             reverting = candidate;
             continue;
@@ -260,6 +264,19 @@ ComputedColor StyleComputer::fromValue(const SheetDeclaration& declaration,
         source.darkArgument = bytesOf(pieces, *value.darkArgument);
     computed.source = source;
     return computed;
+}
+
+// A value the reader does not evaluate (color-mix(), say) still stands in
+// known bytes: a colour the author sets for its slot can replace it.
+ComputedColor StyleComputer::notEvaluated(const SheetDeclaration& declaration,
+                                          const std::vector<ValuePiece>& pieces, std::string why)
+{
+    ColorValue whole;
+    whole.written = {0, pieces.size()};
+    ComputedColor unresolved;
+    unresolved.source = fromValue(declaration, pieces, whole).source;
+    unresolved.unresolved = std::move(why);
+    return unresolved;
 }
 
 // A colour taken from the parent: unresolved where it depends on a colour
@@ -348,6 +365,9 @@ ComputedColor StyleComputer::color(int element)
     const Choice choice =
         choose(element, {"color", "all"}, true, [&](const SheetDeclaration& d) { return colorValidity(d); });
     if (!choice.unresolved.empty()) {
+        if (choice.candidate)
+            return notEvaluated(*choice.candidate->declaration, rawPieces(*choice.candidate->declaration),
+                                choice.unresolved);
         ComputedColor unresolved;
         unresolved.unresolved = choice.unresolved;
         return unresolved;
@@ -402,11 +422,8 @@ ComputedColor StyleComputer::color(int element)
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
         return inherit();
-    case ColorValue::Kind::NotEvaluated: {
-        ComputedColor unresolved;
-        unresolved.unresolved = value.notEvaluated;
-        return unresolved;
-    }
+    case ColorValue::Kind::NotEvaluated:
+        return notEvaluated(declaration, *pieces, value.notEvaluated);
     case ColorValue::Kind::CurrentColor:
         return inherit();
     case ColorValue::Kind::Color:
@@ -552,8 +569,12 @@ ComputedColor StyleComputer::background(int element)
                 return readBackground(rawPieces(d), style.usedScheme).validity;
             return colorValidity(d);
         });
-    if (!choice.unresolved.empty())
+    if (!choice.unresolved.empty()) {
+        if (choice.candidate && choice.candidate->declaration->name == "background-color")
+            return notEvaluated(*choice.candidate->declaration, rawPieces(*choice.candidate->declaration),
+                                choice.unresolved);
         return unresolvedBecause(choice.unresolved);
+    }
     if (!choice.candidate)
         return transparent;
     const SheetDeclaration& declaration = *choice.candidate->declaration;
@@ -593,7 +614,9 @@ ComputedColor StyleComputer::background(int element)
     case ColorValue::Kind::Invalid:
         return transparent;
     case ColorValue::Kind::NotEvaluated:
-        return unresolvedBecause(value.notEvaluated);
+        if (declaration.name == "background")
+            return unresolvedBecause(value.notEvaluated);
+        return notEvaluated(declaration, *pieces, value.notEvaluated);
     case ColorValue::Kind::CurrentColor: {
         ComputedColor current = style.color;
         if (current.rgba) {

@@ -161,8 +161,11 @@ public:
     // A foreground colour over the background.
     SlotReading foreground(const ComputedColor& color, const Read& read) const
     {
-        if (!color.rgba)
-            return unresolvedSlot(color.unresolved);
+        if (!color.rgba) {
+            SlotReading unresolved = unresolvedSlot(color.unresolved);
+            unresolved.source = color.source;
+            return unresolved;
+        }
         SlotReading slot;
         slot.source = color.source;
         if (color.rgba->a < 1 && !read.backSlot.color)
@@ -215,8 +218,13 @@ private:
             return unresolvedSlot(root.schemeUnresolved);
         for (const int element : layers) {
             const ComputedColor& layer = styles[static_cast<std::size_t>(element)].background;
-            if (!layer.rgba)
-                return unresolvedSlot(layer.unresolved);
+            if (!layer.rgba) {
+                // Its value can be replaced only where nothing visible lies above it.
+                SlotReading unresolved = unresolvedSlot(layer.unresolved);
+                if (!sourced)
+                    unresolved.source = layer.source;
+                return unresolved;
+            }
             if (layer.rgba->a > 0 && !sourced) {
                 source = layer.source;
                 sourced = true;

@@ -181,6 +181,9 @@ void TestSheetWriter::oneSlotChangesOnlyItsValue_data()
         << QByteArray("body {\r\n\tcolor: #333;\r\n}\r\n@media (prefers-color-scheme: dark) {\r\n\tbody "
                       "{\r\n\t\tcolor: "
                       "#DDD;\r\n\t}\r\n}\r\n");
+    QTest::newRow("a value the reader does not evaluate, replaced")
+        << QByteArray("body { color: color-mix(in srgb, red, blue) }") << "light" << 1 << "333333"
+        << QByteArray("body { color: #333333 }");
     QTest::newRow("comments and !important stay")
         << QByteArray("body { color:/*c*/#333/*d*/; background: #fff /* page */ !important }") << "light" << 0
         << "FAFAFA" << QByteArray("body { color:/*c*/#333/*d*/; background: #fafafa /* page */ !important }");
@@ -319,10 +322,10 @@ void TestSheetWriter::refused_data()
         << QByteArray("body { color: rgb(calc(10 + 5) 0 0) }") << "light" << 1
         << "the light page's text is built from parts, in 'color: rgb(calc(10 + 5) 0 "
            "0)' at 1:15; change it by hand";
-    QTest::newRow("unresolved")
-        << QByteArray("body { color: color-mix(in srgb, red, blue) }") << "light" << 1
-        << "the light page's text cannot be written: color-mix() at 1:15 is not evaluated; "
-           "change it by hand";
+    QTest::newRow("a winner the reader cannot tell")
+        << QByteArray("body { color: #333 }\n@container (min-width: 1px) { body { color: red } }") << "light"
+        << 1
+        << "the light page's text cannot be written: @container at 2:1 is not evaluated; change it by hand";
     QTest::newRow("the added declaration loses")
         << QByteArray("body { color: #333 }\nhtml body { color: inherit }") << "light" << 1
         << "the written sheet, read again, gives the light page's text #000000 instead of #0B5CAD; nothing "

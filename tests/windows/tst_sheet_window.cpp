@@ -225,14 +225,15 @@ void TestSheetWindow::unknownSlotShowsQuestionMarksUntilSet()
     f.type(3, QStringLiteral("0b5cad"));
     QVERIFY(f.readout("contrastLink").contains(QStringLiteral(":1")));
     QVERIFY(f.codeBox(3)->toolTip().isEmpty());
-    // Set, the slot is the writer's to refuse: it writes no colour into a
-    // value it cannot evaluate.
+    // Set by the author, the value nobody could evaluate is replaced, and
+    // the message says so.
     f.pressSave();
     QCOMPARE(f.prompts.told.size(), 1);
-    QVERIFY2(f.prompts.told[0].contains(QStringLiteral("color-mix() at 2:12")),
+    QVERIFY2(f.prompts.told[0].contains(QStringLiteral("color-mix(in srgb, red 50%, blue)' at 2:12")) &&
+                 f.prompts.told[0].contains(QStringLiteral("#0b5cad")),
              qPrintable(f.prompts.told[0]));
-    QVERIFY(!f.prompts.told[0].contains(QStringLiteral("not known")));
-    QCOMPARE(bytesOf(path), kMixedLinkSheet);
+    QCOMPARE(bytesOf(path), QByteArray("body { background-color: white; color: #222; }\n"
+                                       "a { color: #0b5cad; }\n"));
 }
 
 void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
