@@ -112,7 +112,9 @@ void TestColorDrops::dropSetsTheSlot_data()
     QTest::newRow("junk text refused") << "txtCode(1)" << Carried::Text << "banana" << 1 << "";
     QTest::newRow("half a code refused") << "txtCode(2)" << Carried::Text << "12" << 2 << "";
     QTest::newRow("translucent colour data refused") << "sp_Text" << Carried::Color << "#802e8b57" << 2 << "";
-    QTest::newRow("a file refused on a panel") << "Frame(3)" << Carried::File << "/tmp/page.css" << 3 << "";
+    // A style sheet dropped anywhere is the window's to open; any other file
+    // is no colour.
+    QTest::newRow("a file refused on a panel") << "Frame(3)" << Carried::File << "/tmp/notes.txt" << 3 << "";
 }
 
 void TestColorDrops::dropSetsTheSlot()
