@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
-#include <regex>
 
 using namespace tinctor;
 using tinctor::check::web;
@@ -43,9 +43,12 @@ QString colorValueFault(const Json& value)
     if (value.contains("alpha") &&
         (!value["alpha"].is_number() || value["alpha"].get<double>() < 0 || value["alpha"].get<double>() > 1))
         return QStringLiteral("alpha outside 0..1");
-    static const std::regex hexForm("#[0-9a-f]{6}");
-    if (value.contains("hex") &&
-        (!value["hex"].is_string() || !std::regex_match(value["hex"].get<std::string>(), hexForm)))
+    const auto isHexForm = [](const std::string& hex) {
+        return hex.size() == 7 && hex[0] == '#' && std::all_of(hex.begin() + 1, hex.end(), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+               });
+    };
+    if (value.contains("hex") && (!value["hex"].is_string() || !isHexForm(value["hex"].get<std::string>())))
         return QStringLiteral("hex is not #rrggbb");
     return {};
 }
