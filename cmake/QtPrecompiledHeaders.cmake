@@ -34,3 +34,17 @@ tinctor_qt_pch_owner(tinctor_qt_widgets_pch
         <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QMenuBar> <QMouseEvent>
         <QObject> <QPainter> <QPixmap> <QPointer> <QPushButton> <QScreen> <QSlider> <QString>
         <QTimer> <QVBoxLayout> <QWidget>)
+
+# tinctor_reuse_qt_pch(TARGET OWNER)
+# TARGET reuses OWNER's precompiled Qt headers in its own sources only. Its
+# classes with Q_OBJECT sit in its .cpp files, which include their moc
+# output, so AUTOMOC's mocs_compilation.cpp is empty; loading the
+# precompiled headers (some 200 MB) for it would cost a second or two of
+# processor time per target. The libraries whose headers declare Q_OBJECT
+# classes keep the headers there too, with a plain REUSE_FROM.
+function(tinctor_reuse_qt_pch target owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
