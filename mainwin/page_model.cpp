@@ -41,7 +41,9 @@ void PageModel::setVision(tinctor::Vision vision)
 
 int PageModel::addPage(const tinctor::Page& page)
 {
-    m_pages.push_back({page, {}});
+    // Made from the same sheet, its links are told from the text as the
+    // first page's are: a dark block changes colours, not underlines.
+    m_pages.push_back({page, {}, m_pages.front().linkCue});
     Q_EMIT pageAdded(pageCount() - 1);
     return pageCount() - 1;
 }

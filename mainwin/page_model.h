@@ -64,7 +64,8 @@ public:
     // The pages of the document and the one shown.
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     int shownPage() const { return m_shown; }
-    // Adds a page after the others; the page shown stays.
+    // Adds a page after the others, its links told from the text as the
+    // first page's are; the page shown stays.
     int addPage(const tinctor::Page& page);
     // Removes a page other than the only one; the first is shown if it was.
     void removePage(int index);

@@ -249,6 +249,11 @@ void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
     QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
                 ->toolTip()
                 .contains(QStringLiteral("underline")));
+    // A dark page added to that sheet keeps its underlined links.
+    f.action("mnuAddDarkPage")->trigger();
+    QVERIFY2(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")),
+             qPrintable(f.readout("contrastLinkText")));
+    f.prompts.closeAnswer = CloseAnswer::Discard;
     f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
     QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
 }
