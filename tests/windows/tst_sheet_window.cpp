@@ -253,7 +253,7 @@ void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
     f.action("mnuAddDarkPage")->trigger();
     QVERIFY2(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")),
              qPrintable(f.readout("contrastLinkText")));
-    f.prompts.closeAnswer = CloseAnswer::Discard;
+    f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Discard;
     f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
     QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
 }
