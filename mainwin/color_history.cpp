@@ -12,6 +12,7 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <utility>
 
 using tinctor::Color;
 
@@ -80,9 +81,12 @@ ColorHistory::ColorHistory(PageModel& page, tinctor::SlotEditor& editor, QObject
         gone->deleteLater();
     });
     connect(&page, &PageModel::pagesReplaced, this, [this] {
-        for (QUndoStack* stack : m_stacks)
+        // Out of the list before they go: leaving the group tells listeners
+        // that ask this history whether it is clean.
+        for (QUndoStack* stack : std::exchange(m_stacks, {})) {
+            m_group.removeStack(stack);
             delete stack;
-        m_stacks.clear();
+        }
         for (int k = 0; k < m_page.pageCount(); ++k)
             addStack();
     });

@@ -253,7 +253,7 @@ void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
     f.action("mnuAddDarkPage")->trigger();
     QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
                 ->toolTip()
-                .contains(QStringLiteral("underline")));
+                .contains(QStringLiteral("tells links from the text by an underline")));
     f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Discard;
     f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
     QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
