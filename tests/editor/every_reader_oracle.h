@@ -5,22 +5,17 @@
 // way and with arithmetic of its own, from the published formulas: the
 // tests' sRGB, OKLab, gamut edge and WCAG ratio (reference_color.h), and
 // here Machado's matrices and Brettel's tritanope half-planes. Every point
-// of the walk in turn, each judged under every vision; the first that
-// passes is what the program's search must find.
+// of the slow walk (oracle_walk.h), each judged under every vision; the
+// first that passes is what the program's search must find.
 
 #include "editor/color.h"
 #include "editor/page.h"
 #include "editor/readable.h"
+#include "oracle_walk.h"
 #include "tests/support/reference_color.h"
-#include "tests/support/web_code.h"
 
-#include <QString>
-
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
-#include <optional>
 
 namespace every_reader_oracle {
 
@@ -165,65 +160,17 @@ inline bool passesForEveryReader(const tinctor::Page& page, int slot, tinctor::C
     return true;
 }
 
-struct Answer {
-    std::optional<tinctor::Color> color;
-    double L = 0;
-};
-
-// Points kWalkStep apart in lightness from the colour's own; the last is 0
-// or 1. Each keeps the start's hue and chroma, cut to sRGB where it must.
-inline Answer walkEveryPoint(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
-                             tinctor::ReadableSide side)
-{
-    const bool darker = side == tinctor::ReadableSide::Darker;
-    const tinctor::Color current = page.slot(slot);
-    const ref::Lab start = ref::labOf(current);
-    const double own = ref::luminanceOf(current);
-    const double distance = darker ? start.L : 1 - start.L;
-    const int length = std::max(1, static_cast<int>(std::ceil(distance / 1e-5)));
-    std::optional<tinctor::Color> last;
-    bool lastPasses = false;
-    for (int index = 1; index <= length; ++index) {
-        const double L = index == length ? (darker ? 0.0 : 1.0) : start.L + (darker ? -1 : 1) * index * 1e-5;
-        const tinctor::Color color = ref::sameHueColor(start, L);
-        // Judged once for each run of points that round to one colour.
-        if (last != color) {
-            const double there = ref::luminanceOf(color);
-            lastPasses =
-                (darker ? there < own : there > own) && passesForEveryReader(page, slot, color, target);
-            last = color;
-        }
-        if (lastPasses)
-            return {color, L};
-    }
-    return {};
-}
-
 // Empty when the search's answer is the walk's: both absent, or the same
 // colour at a lightness within 1e-6 of the walk's. Otherwise what differs.
 inline QString disagreement(const tinctor::Page& page, int slot, tinctor::ReadableTarget target,
                             tinctor::ReadableSide side, const tinctor::ReadableAnswer& answer)
 {
-    const Answer expected = walkEveryPoint(page, slot, target, side);
-    const QString where = QStringLiteral("%1 %2 %3, slot %4, %5, %6: ")
-                              .arg(webCode(page.background), webCode(page.text), webCode(page.link))
-                              .arg(slot)
-                              .arg(QLatin1String(tinctor::targetName(target).data()),
-                                   side == tinctor::ReadableSide::Darker ? QStringLiteral("darker")
-                                                                         : QStringLiteral("lighter"));
-    if (!expected.color && !answer.color)
-        return {};
-    if (!expected.color)
-        return where + QStringLiteral("the walk has none, the search ") + webCode(*answer.color);
-    if (!answer.color)
-        return where + QStringLiteral("the search has none, the walk ") + webCode(*expected.color);
-    if (*answer.color != *expected.color || std::abs(answer.point.L - expected.L) > 1e-6)
-        return where + QStringLiteral("the search has %1 at L %2, the walk %3 at L %4")
-                           .arg(webCode(*answer.color))
-                           .arg(answer.point.L, 0, 'g', 12)
-                           .arg(webCode(*expected.color))
-                           .arg(expected.L, 0, 'g', 12);
-    return {};
+    const OracleAnswer expected = firstPassingPoint(page, slot, side, [&](tinctor::Color color) {
+        return passesForEveryReader(page, slot, color, target);
+    });
+    return answerDisagreement(page, slot, target, side, answer, expected, [&] {
+        return *answer.color == *expected.color && std::abs(answer.point.L - expected.L) <= 1e-6;
+    });
 }
 
 } // namespace every_reader_oracle
