@@ -11,7 +11,8 @@
 #                   the same from the scheduler's nanosecond run times
 #   idle CPU unmapped the same again after the probe has unmapped the window,
 #                   as a window manager does with a minimised one
-# and prints the medians and the ratios Tinctor / empty. A benchmark, not a
+# and prints the medians (and the fastest run mapped, the one least disturbed
+# by other work) and the ratios Tinctor / empty. A benchmark, not a
 # test: it passes no judgement, it only reports.
 #
 # With --trace it first shows where Tinctor's start-up time goes: the
@@ -73,9 +74,15 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-median() { # FILE KEY: the median of KEY=value over the file's lines
-    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
+sorted_values() { # FILE KEY: the values of KEY=value over the file's lines, smallest first
+    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g
+}
+median() { # FILE KEY
+    sorted_values "$1" "$2" |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+fastest() { # FILE KEY: the smallest value, the run that other work on the machine disturbed least
+    sorted_values "$1" "$2" | head -n 1
 }
 
 # --trace: the first show in stages, side by side with the empty window's,
@@ -160,10 +167,10 @@ for ((run = 1; run <= runs; run++)); do
     fi
 done
 
-report() { # LABEL KEY SCALE TARGET [ratio]
-    local t e
-    t=$(median "$work/tinctor" "$2")
-    e=$(median "$work/empty" "$2")
+report() { # LABEL KEY SCALE TARGET [ratio [STATISTIC]]: STATISTIC median (the default) or fastest
+    local t e statistic=${6:-median}
+    t=$("$statistic" "$work/tinctor" "$2")
+    e=$("$statistic" "$work/empty" "$2")
     awk -v label="$1" -v t="$t" -v e="$e" -v scale="$3" -v target="$4" -v ratio="${5:-}" 'BEGIN {
         r = (ratio != "" && e > 0) ? sprintf("%.2f", t / e) : "-"
         printf "%-26s %10.3f %10.3f %7s   %s\n", label, t / scale, e / scale, r, target
@@ -175,6 +182,7 @@ echo "medians of $runs runs, idle window ${idle} s"
 printf '%-26s %10s %10s %7s   %s\n' "" "Tinctor" "empty" "ratio" "target"
 report "window mapped (ms)" map_ms 1 "ratio <= 1.15" ratio
 report "  CPU until mapped (ms)" map_cpu_ms 1 "" ratio
+report "  fastest run mapped (ms)" map_ms 1 "" ratio fastest
 report "resident memory (MiB)" rss_kb 1024 "ratio <= 1.15" ratio
 report "idle CPU (% of a core)" cpu_pct 1 "Tinctor <= 0.15"
 report "idle CPU, exact (%)" run_pct 1 "Tinctor <= 0.15"
