@@ -30,7 +30,8 @@ QString unknownColor(int slot, const std::string& reason);
 // A readout's tooltip line when one of its slots is not known.
 QString unknownPair(tinctor::PagePair pair);
 // The Link/Text readout's tooltip line where the sheet tells links from the
-// text by more than colour: "underlined".
+// text by more than colour ("The sheet tells links from the text by an
+// underline, so ..."); empty where it tells them by colour alone.
 QString linksToldBy(tinctor::LinkCue cue);
 
 // Why the file did not open, with the line where the sheet goes wrong.
