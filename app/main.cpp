@@ -3,12 +3,12 @@
 // style sheet it names, if any, and runs the event loop.
 
 #include "cli/window_arguments.h"
-#include "editor/sheet_reader.h"
 #include "identity/identity.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
 #include "platform/startup.h"
 #include "platform/termination.h"
+#include "sheet/reader.h"
 
 #include <QApplication>
 

@@ -5,8 +5,8 @@
 // it: a write the user cannot see (a value shown again) is work a real
 // window pays for in text layout and repaint checks.
 
-#include "editor/slot_editor.h"
-#include "tests/editor/fake_slot_window.h"
+#include "slots/slot_editor.h"
+#include "tests/slots/fake_slot_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 // is reused. Run with QT_SCALE_FACTOR=2 to see the widget at scale 2.
 
 #include "bench/widgets_main.h"
+#include "color/readable_map.h"
 #include "dialogs/readable_plane.h"
-#include "editor/readable_map.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 // for every reader (every/1); and the slowest query for every reader of a
 // batch of 2,000.
 
-#include "editor/readable.h"
+#include "color/readable.h"
 #include "tests/support/web_color.h"
 
 #include <benchmark/benchmark.h>

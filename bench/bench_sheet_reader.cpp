@@ -4,7 +4,7 @@
 // then a quarter and a sixteenth of it. The time per byte should stay the
 // same across the three: the reader grows linearly.
 
-#include "editor/sheet_reader.h"
+#include "sheet/reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // value: "--level AA" or "--level=AA". Only the spelling: what a value means
 // is each form's own business.
 
-#include "editor/readable.h"
+#include "color/readable.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "cli/contrast_report.h"
 #include "cli/sheet_arguments.h"
 #include "cli/sheet_command.h"
-#include "editor/css_color.h"
+#include "color/css_color.h"
 #include "identity/identity.h"
 
 #include <algorithm>

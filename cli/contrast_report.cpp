@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/contrast_report.h"
 
-#include "editor/color_code.h"
-#include "editor/contrast.h"
-#include "editor/css_tokens.h"
-#include "editor/readable.h"
+#include "color/color_code.h"
+#include "color/contrast.h"
+#include "color/readable.h"
+#include "css/css_tokens.h"
 
 #include <array>
 #include <charconv>

@@ -5,7 +5,7 @@
 // verdicts, and the suggestions for one slot, as plain lines or as one JSON
 // object. Only formatting: the answers come from the editor.
 
-#include "editor/page.h"
+#include "color/page.h"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 // values: the level, the page's options, the output format and the sheets.
 // It opens no file and checks no selector: the reader judges the options.
 
-#include "editor/readable.h"
-#include "editor/sheet_reading.h"
+#include "color/readable.h"
+#include "sheet/answers.h"
 
 #include <string>
 #include <string_view>

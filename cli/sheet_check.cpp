@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/sheet_check.h"
 
-#include "editor/color_code.h"
-#include "editor/contrast.h"
+#include "color/color_code.h"
+#include "color/contrast.h"
 
 #include <algorithm>
 #include <array>

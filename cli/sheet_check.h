@@ -7,8 +7,8 @@
 // the report acts on, each at its place in the sheet. It formats nothing
 // and reads no file.
 
-#include "editor/readable.h"
-#include "editor/sheet_reading.h"
+#include "color/readable.h"
+#include "sheet/answers.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "cli/sheet_files.h"
 #include "cli/sheet_fix.h"
 #include "cli/sheet_formats.h"
-#include "editor/sheet_reader.h"
+#include "sheet/reader.h"
 
 #include <variant>
 

@@ -4,9 +4,9 @@
 #include "cli/sheet_check.h"
 #include "cli/sheet_files.h"
 #include "cli/sheet_formats.h"
-#include "editor/contrast.h"
-#include "editor/readable_joint.h"
-#include "editor/sheet_reader.h"
+#include "color/contrast.h"
+#include "color/readable_joint.h"
+#include "sheet/reader.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 
 #include "cli/contrast_command.h"
 #include "cli/sheet_arguments.h"
-#include "editor/sheet_writer.h"
+#include "sheet/writer.h"
 
 #include <optional>
 #include <vector>

@@ -6,7 +6,7 @@
 // spelt as tinctor-contrast spells them. It opens no file and checks no
 // selector: the reader judges the options when the file is opened.
 
-#include "editor/sheet_reading.h"
+#include "sheet/answers.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/readable_plane.h"
 
-#include "editor/readable.h"
+#include "color/readable.h"
 #include "words/window_words.h"
 
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 // the lines and labels go and where the keys move the ring are
 // tinctor::ReadableMap's to say; the widget paints and takes input.
 
-#include "editor/readable_map.h"
+#include "color/readable_map.h"
 
 #include <QImage>
 #include <QWidget>

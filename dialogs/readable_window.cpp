@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "dialogs/readable_window.h"
 
+#include "color/contrast.h"
 #include "dialogs/readable_plane.h"
-#include "editor/contrast.h"
 #include "words/window_words.h"
 
 #include <QButtonGroup>

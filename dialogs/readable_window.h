@@ -13,9 +13,9 @@
 // offers the text a step away from the background together with a link
 // that then passes (readable_joint.h); for typical vision only.
 
-#include "editor/page.h"
-#include "editor/readable.h"
-#include "editor/readable_joint.h"
+#include "color/page.h"
+#include "color/readable.h"
+#include "color/readable_joint.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/accessible_names.h"
 
-#include "editor/contrast.h"
+#include "color/contrast.h"
 #include "mainwin/slot_panel.h"
 #include "platform/accessibility.h"
 #include "platform/shape.h"

@@ -9,10 +9,10 @@
 // Swatch and readout names follow the colours; the bus hears each change.
 // Nothing here is shown on screen.
 
-#include "editor/color.h"
-#include "editor/color_vision.h"
-#include "editor/page.h"
-#include "editor/slot_window.h"
+#include "color/color.h"
+#include "color/color_vision.h"
+#include "color/page.h"
+#include "slots/slot_window.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_drops.h"
 
-#include "editor/color_code.h"
-#include "editor/css_color.h"
+#include "color/color_code.h"
+#include "color/css_color.h"
 #include "mainwin/page_model.h"
 #include "mainwin/q_color.h"
 #include "mainwin/slot_commands.h"

@@ -9,7 +9,7 @@
 // (application/x-color) or as text in any CSS colour form; anything else
 // is refused and changes nothing. Dropped files are not handled here.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/color_history.h"
 
-#include "editor/slot_editor.h"
 #include "mainwin/page_model.h"
 #include "platform/slider.h"
 #include "platform/text_box.h"
+#include "slots/slot_editor.h"
 #include "words/window_words.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 // active stack is the shown page's, so that Edit's Undo and Redo follow the
 // page shown; a new document starts with every history empty.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 #include <QObject>
 #include <QUndoGroup>

@@ -5,7 +5,7 @@
 // whose eyes the preview and the contrast strip show the page through,
 // Typical at start. The choice lasts as long as the run and is never saved.
 
-#include "editor/color_vision.h"
+#include "color/color_vision.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/contrast_strip.h"
 
-#include "editor/contrast.h"
+#include "color/contrast.h"
 #include "mainwin/accessible_names.h"
 #include "mainwin/page_model.h"
 #include "platform/accessibility.h"

@@ -13,7 +13,7 @@
 // ratio under every vision, and a link that stands out from the text only
 // for typical eyes carries a warning sign in place of its pass mark.
 
-#include "editor/page.h"
+#include "color/page.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/edit_menu.h"
 
-#include "editor/css_color.h"
-#include "editor/page_css.h"
+#include "color/css_color.h"
+#include "color/page_css.h"
 #include "mainwin/color_history.h"
 #include "mainwin/page_model.h"
 #include "mainwin/slot_commands.h"

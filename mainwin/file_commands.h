@@ -10,8 +10,8 @@
 // is read and replaced whole through platform/whole_file.h; nothing here
 // computes a colour.
 
-#include "editor/sheet_reading.h"
 #include "mainwin/sheet_document.h"
+#include "sheet/answers.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/main_window.h"
 
-#include "editor/color_code.h"
-#include "editor/start_colors.h"
+#include "color/color_code.h"
+#include "color/start_colors.h"
 #include "identity/identity.h"
 #include "mainwin/accessible_names.h"
 #include "mainwin/color_drops.h"

@@ -9,10 +9,10 @@
 // computes no colour: the editor does, and the views listen to the page
 // model.
 
-#include "editor/sheet_reading.h"
-#include "editor/slot_editor.h"
-#include "editor/slot_window.h"
 #include "mainwin/slot_commands.h"
+#include "sheet/answers.h"
+#include "slots/slot_editor.h"
+#include "slots/slot_window.h"
 
 #include <QMainWindow>
 

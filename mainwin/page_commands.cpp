@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/page_commands.h"
 
-#include "editor/dark_page.h"
+#include "color/dark_page.h"
 #include "mainwin/color_history.h"
 #include "mainwin/page_model.h"
 

@@ -15,9 +15,9 @@
 // the reason until the user sets it. The sliders stay the only colour
 // state: this object decides nothing and computes nothing.
 
-#include "editor/color_vision.h"
-#include "editor/page.h"
-#include "editor/sheet_reading.h"
+#include "color/color_vision.h"
+#include "color/page.h"
+#include "sheet/answers.h"
 
 #include <QObject>
 

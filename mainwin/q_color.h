@@ -4,7 +4,7 @@
 // A colour of the page as Qt paints it, and a colour Qt picked as the page
 // takes it: the one crossing between the editor's colours and Qt's.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/screen_pick_command.h"
 
-#include "editor/srgb.h"
+#include "color/srgb.h"
 #include "mainwin/q_color.h"
 #include "mainwin/slot_commands.h"
 #include "platform/portal_color_picker.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/sheet_document.h"
 
-#include "editor/page_css.h"
-#include "editor/sheet_colors.h"
-#include "editor/sheet_reader.h"
+#include "color/page_css.h"
+#include "sheet/colors.h"
+#include "sheet/reader.h"
 #include "words/document_words.h"
 
 using tinctor::ColorScheme;

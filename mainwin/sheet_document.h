@@ -8,10 +8,10 @@
 // writes or why it is refused, which file ending saves what. It reads and
 // writes no file and shows nothing.
 
-#include "editor/sheet_reading.h"
-#include "editor/sheet_writer.h"
 #include "mainwin/page_model.h"
 #include "platform/whole_file.h"
+#include "sheet/answers.h"
+#include "sheet/writer.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // door through which it sets a colour, and the balloon that tells the user
 // why nothing changed.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 class QString;
 

@@ -5,7 +5,7 @@
 // heading, its component swatch and its value box. It only holds the
 // controls; the main window wires them to the editor.
 
-#include "editor/slot_window.h"
+#include "slots/slot_window.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "tokens/design_tokens.h"
 
-#include "editor/color_code.h"
-#include "editor/srgb.h"
+#include "color/color_code.h"
+#include "color/srgb.h"
 
 #include <nlohmann/json.hpp>
 

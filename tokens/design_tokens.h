@@ -9,7 +9,7 @@
 // the same 8-bit values, and as a "#rrggbb" hex code. Export only: nothing
 // here reads such a file, and no other token or group is written.
 
-#include "editor/page.h"
+#include "color/page.h"
 
 #include <string>
 #include <vector>

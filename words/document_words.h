@@ -5,8 +5,8 @@
 // file did not open or was not saved, and the questions before a save or a
 // close. It only words things; the decisions are the document's.
 
-#include "editor/page.h"
-#include "editor/sheet_reading.h"
+#include "color/page.h"
+#include "sheet/answers.h"
 
 #include <QString>
 #include <QStringList>

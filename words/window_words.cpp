@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "words/window_words.h"
 
-#include "editor/color_code.h"
+#include "color/color_code.h"
 
 #include <QStringBuilder>
 #include <QStringList>

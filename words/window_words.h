@@ -7,11 +7,11 @@
 // Colors window can never word the same thing two ways. It only words
 // things; whether a pair passes is the editor's to say.
 
-#include "editor/color.h"
-#include "editor/color_vision.h"
-#include "editor/contrast.h"
-#include "editor/page.h"
-#include "editor/slot_window.h"
+#include "color/color.h"
+#include "color/color_vision.h"
+#include "color/contrast.h"
+#include "color/page.h"
+#include "slots/slot_window.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 // a colour it accepts is the same colour when written as a code and read
 // again, when written in upper case, and when set in space and a ';'.
 
-#include "editor/color_code.h"
-#include "editor/css_color.h"
+#include "color/color_code.h"
+#include "color/css_color.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // each slot a colour or a reason, never both and never neither; and every
 // place and byte range it gives inside the text.
 
-#include "editor/sheet_reader.h"
+#include "sheet/reader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 // as exactly the colours wished, the other slots unchanged; a refusal
 // gives a reason.
 
-#include "editor/sheet_reader.h"
-#include "editor/sheet_writer.h"
+#include "sheet/reader.h"
+#include "sheet/writer.h"
 
 #include <cstddef>
 #include <cstdint>

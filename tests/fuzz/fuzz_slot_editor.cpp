@@ -11,9 +11,9 @@
 // Slots, parts and operations wrap around, so every input means something.
 // A key is one byte below 0x80, or two bytes for a wider character code.
 
-#include "editor/color_code.h"
-#include "editor/slot_editor.h"
-#include "tests/editor/fake_slot_window.h"
+#include "color/color_code.h"
+#include "slots/slot_editor.h"
+#include "tests/slots/fake_slot_window.h"
 #include "tests/support/fake_window_snapshot.h"
 #include "tests/support/slot_invariant.h"
 

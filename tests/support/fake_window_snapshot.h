@@ -3,8 +3,8 @@
 
 // The snapshot of the window of plain values, for the slot invariant.
 
-#include "editor/slot_editor.h"
-#include "tests/editor/fake_slot_window.h"
+#include "slots/slot_editor.h"
+#include "tests/slots/fake_slot_window.h"
 #include "tests/support/slot_invariant.h"
 
 namespace tinctor::check {

@@ -8,7 +8,7 @@
 // and the relative luminance and contrast ratio of WCAG 2. Plain and slow:
 // an oracle to hold the program's answers against, never a shortcut.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 #include <algorithm>
 #include <array>

@@ -13,8 +13,8 @@
 // preview shows the sliders' colours as the chosen vision sees them; that
 // simulation is the editor's, tested on its own against published tables.
 
-#include "editor/color.h"
-#include "editor/color_vision.h"
+#include "color/color.h"
+#include "color/color_vision.h"
 
 #include <array>
 #include <cstddef>

@@ -4,8 +4,8 @@
 // display that falls out of step. The fuzzer and the random-event test are
 // only as good as this check.
 
-#include "editor/slot_editor.h"
-#include "tests/editor/fake_slot_window.h"
+#include "slots/slot_editor.h"
+#include "tests/slots/fake_slot_window.h"
 #include "tests/support/fake_window_snapshot.h"
 #include "tests/support/slot_invariant.h"
 

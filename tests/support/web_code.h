@@ -4,7 +4,7 @@
 // Colours shown as on a web page, "#RRGGBB", when a comparison fails; and
 // written so in tests (see web_color.h).
 
-#include "editor/color.h"
+#include "color/color.h"
 #include "tests/support/web_color.h"
 
 #include <QString>

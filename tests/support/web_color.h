@@ -3,7 +3,7 @@
 
 // Colours in tests written as on a web page, 0xRRGGBB.
 
-#include "editor/color.h"
+#include "color/color.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // colour token (members, colour space, components, hex form), and its
 // components against the bytes they stand for, over random pages.
 
-#include "editor/srgb.h"
+#include "color/srgb.h"
 #include "tests/support/web_color.h"
 #include "tokens/design_tokens.h"
 

@@ -3,8 +3,8 @@
 // the preview's pixels against the simulation, the real colours kept in
 // every other control, and the preview's border while a simulation is on.
 
-#include "editor/color_code.h"
-#include "editor/color_vision.h"
+#include "color/color_code.h"
+#include "color/color_vision.h"
 #include "mainwin/color_vision_menu.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/main_window.h"

@@ -2,7 +2,7 @@
 // The contrast strip: its three readouts at first sight and after each slot
 // changes, their tooltips, and the room they need.
 
-#include "editor/start_colors.h"
+#include "color/start_colors.h"
 #include "mainwin/contrast_strip.h"
 #include "mainwin/page_model.h"
 #include "tests/support/web_color.h"

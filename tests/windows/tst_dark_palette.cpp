@@ -4,7 +4,7 @@
 // the palette's text colour, so that a black text swatch on a dark window
 // (or a white background swatch on a light one) does not vanish.
 
-#include "editor/contrast.h"
+#include "color/contrast.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
 #include "platform/shape.h"

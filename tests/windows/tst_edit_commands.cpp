@@ -3,7 +3,7 @@
 // copying a colour and the page's style sheet, and undoing and redoing
 // colours by the menu and by the keys, wherever the focus is.
 
-#include "editor/css_color.h"
+#include "color/css_color.h"
 #include "form_snapshot.h"
 #include "mainwin/main_window.h"
 #include "platform/balloon.h"

@@ -3,9 +3,9 @@
 // opened, what Return, a click on the picture and the arrow keys do to the
 // page, how it follows the main window, and how it goes away.
 
+#include "color/contrast.h"
 #include "dialogs/readable_plane.h"
 #include "dialogs/readable_window.h"
-#include "editor/contrast.h"
 #include "mainwin/main_window.h"
 #include "mainwin/page_model.h"
 #include "platform/slider.h"

@@ -3,9 +3,9 @@
 // with where the reader has no colour, what a save writes with no sheet,
 // which ending saves what, and when closing asks first.
 
-#include "editor/page_css.h"
-#include "editor/sheet_reader.h"
+#include "color/page_css.h"
 #include "mainwin/sheet_document.h"
+#include "sheet/reader.h"
 #include "tests/support/web_color.h"
 
 #include <QTest>

@@ -4,13 +4,13 @@
 // nothing, the caption and its modified mark, the question before closing,
 // the light and dark pages with a history each, and Add Dark Page.
 
-#include "editor/page_css.h"
-#include "editor/sheet_reader.h"
+#include "color/page_css.h"
 #include "mainwin/color_history.h"
 #include "mainwin/document_prompts.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/page_model.h"
+#include "sheet/reader.h"
 #include "tests/support/find_control.h"
 #include "tests/support/web_color.h"
 

@@ -1,0 +1,415 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "color/css_color.h"
+
+#include "color/color_code.h"
+#include "color/css_named_colors.h"
+#include "color/hsl.h"
+#include "color/oklab.h"
+#include "color/srgb.h"
+#include "color/utf8.h"
+#include "css/css_tokens.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace tinctor {
+
+namespace {
+
+using Kind = CssToken::Kind;
+
+// Longer than any colour anyone writes; a clipboard holding more is
+// something else, and the message says so without reading it through.
+constexpr std::size_t kLongestText = 1000;
+// Quoted pieces of the text are cut to this many characters, so that a
+// message fits a tooltip.
+constexpr std::size_t kLongestQuote = 32;
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A piece of the user's text, fit to be quoted in a tooltip: in quotes, with
+// control characters shown as spaces, and cut short with "…".
+std::string quoted(std::string_view piece)
+{
+    std::string shown = "'";
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < piece.size(); ++at) {
+        const char c = piece[at];
+        if (startsCharacter(c) && ++characters == kLongestQuote && at + 1 < piece.size()) {
+            shown += "…";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    }
+    return shown + "'";
+}
+
+// The whole UTF-8 character that starts at a position.
+std::string_view characterAt(std::string_view text, std::size_t at)
+{
+    std::size_t end = at + 1;
+    while (end < text.size() && !startsCharacter(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+// "1 value", "2 values".
+std::string counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+CssColorParse refused(std::size_t position, std::string message)
+{
+    return {std::nullopt, position, std::move(message)};
+}
+
+// "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa", the "#" already taken off.
+CssColorParse readHexDigits(std::string_view digits, std::size_t position, std::string_view written)
+{
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (!isHexDigit(digits[at])) {
+            return refused(position + at, "not a color: " + quoted(written) + " has " +
+                                              quoted(characterAt(digits, at)) + ", which is not a hex digit");
+        }
+    }
+    const std::size_t count = digits.size();
+    if (count != 3 && count != 4 && count != 6 && count != 8) {
+        return refused(position + std::min<std::size_t>(count, 8), "not a color: " + quoted(written) +
+                                                                       " has " + counted(count, "hex digit") +
+                                                                       ", not 3, 4, 6 or 8");
+    }
+    // Short forms stand for each digit written twice.
+    std::string full;
+    for (const char digit : digits)
+        full += count <= 4 ? std::string(2, digit) : std::string(1, digit);
+    if (full.size() == 8 && asciiLowerCase(full.substr(6)) != "ff") {
+        return refused(position + count / 4 * 3,
+                       quoted(written) + " is not opaque: a page color here must be");
+    }
+    return {parseColorCode(full.substr(0, 6)), 0, {}};
+}
+
+// The functional notations this reader knows, and what each of their three
+// components may be.
+enum class Component { Channel, Hue, Percent, Lightness, Axis, Chroma, Alpha };
+
+struct Notation {
+    std::string_view name;
+    std::array<Component, 3> components;
+    bool commasAllowed; // the older comma-separated form
+};
+
+constexpr std::array<Notation, 7> kNotations = {{
+    {"rgb", {Component::Channel, Component::Channel, Component::Channel}, true},
+    {"rgba", {Component::Channel, Component::Channel, Component::Channel}, true},
+    {"hsl", {Component::Hue, Component::Percent, Component::Percent}, true},
+    {"hsla", {Component::Hue, Component::Percent, Component::Percent}, true},
+    {"hwb", {Component::Hue, Component::Percent, Component::Percent}, false},
+    {"oklab", {Component::Lightness, Component::Axis, Component::Axis}, false},
+    {"oklch", {Component::Lightness, Component::Chroma, Component::Hue}, false},
+}};
+
+// CSS colour functions that are recognised but describe colours this program
+// does not convert.
+constexpr std::array<std::string_view, 5> kUnsupported = {"lab", "lch", "color", "color-mix", "light-dark"};
+
+// An angle in degrees, from a number (degrees) or a dimension with an angle
+// unit; nothing for any other unit.
+std::optional<double> degrees(const CssToken& token)
+{
+    if (token.kind == Kind::Number)
+        return token.value;
+    const std::string unit = asciiLowerCase(token.name);
+    if (unit == "deg")
+        return token.value;
+    if (unit == "grad")
+        return token.value * 0.9;
+    if (unit == "rad")
+        return token.value * 180 / std::numbers::pi;
+    if (unit == "turn")
+        return token.value * 360;
+    return std::nullopt;
+}
+
+bool isNone(const CssToken& token)
+{
+    return token.kind == Kind::Ident && asciiLowerCase(token.name) == "none";
+}
+
+// Reads one functional notation from its name to its closing parenthesis,
+// one token at a time, and stops at the first thing wrong.
+class NotationReader {
+public:
+    NotationReader(const Notation& notation, std::string_view written, const std::vector<CssToken>& tokens,
+                   std::size_t end)
+        : m_notation(notation), m_written(written), m_tokens(tokens), m_end(end),
+          m_function(std::string(notation.name) + "()")
+    {}
+
+    // The components in the units the conversions take (channels and
+    // fractions in 0..1, degrees, OKLab's own units), the alpha last; or the
+    // refusal. Leaves the index after the closing parenthesis.
+    std::optional<std::array<double, 4>> read(std::size_t& index);
+    const CssColorParse& problem() const { return m_problem; }
+    std::size_t alphaPosition() const { return m_alphaPosition; }
+
+private:
+    std::size_t skipSpace(std::size_t index) const;
+    std::nullopt_t fail(std::size_t position, std::string message);
+    std::optional<double> readComponent(const CssToken& token, std::size_t slot);
+    bool startCommas(const CssToken& comma);
+
+    const Notation& m_notation;
+    std::string_view m_written;
+    const std::vector<CssToken>& m_tokens;
+    std::size_t m_end;
+    std::string m_function;
+    CssColorParse m_problem;
+
+    const CssToken* m_first = nullptr;
+    bool m_commas = false;
+    std::size_t m_alphaPosition = 0;
+};
+
+std::size_t NotationReader::skipSpace(std::size_t index) const
+{
+    while (index < m_tokens.size() && m_tokens[index].kind == Kind::Space)
+        ++index;
+    return index;
+}
+
+std::nullopt_t NotationReader::fail(std::size_t position, std::string message)
+{
+    m_problem = refused(position, "not a color: " + std::move(message));
+    return std::nullopt;
+}
+
+// One component in the slot it fills (3 is the alpha), in the units the
+// conversions take; "none" reads as zero.
+std::optional<double> NotationReader::readComponent(const CssToken& token, std::size_t slot)
+{
+    if (slot == 0)
+        m_first = &token;
+    if (slot == 3)
+        m_alphaPosition = token.position;
+    if (token.kind == Kind::Function)
+        return fail(token.position,
+                    std::string(token.name) + "() inside " + m_function + " is not supported");
+    if (isNone(token)) {
+        if (m_commas)
+            return fail(token.position, "'none' cannot appear in comma-separated " + m_function);
+        return 0.0;
+    }
+    const Component component = slot < 3 ? m_notation.components[slot] : Component::Alpha;
+    const bool number = token.kind == Kind::Number;
+    const bool percentage = token.kind == Kind::Percentage;
+    if (m_commas && component == Component::Channel && (number || percentage) && token.kind != m_first->kind)
+        return fail(token.position, "comma-separated " + m_function + " cannot mix numbers and percentages");
+    if (m_commas && component == Component::Percent && number)
+        return fail(token.position,
+                    quoted(token.text) + " in comma-separated " + m_function + " must be a percentage");
+
+    const std::string where = quoted(token.text) + " in " + m_function;
+    if (component == Component::Hue) {
+        const auto angle = number || token.kind == Kind::Dimension ? degrees(token) : std::nullopt;
+        if (!angle)
+            return fail(token.position, where + " is not an angle");
+        return std::isfinite(*angle) ? *angle : 0.0;
+    }
+    if (!number && !percentage)
+        return fail(token.position, where + " is not a number");
+    const double v = token.value;
+    switch (component) {
+    case Component::Channel:
+        return number ? std::clamp(v, 0.0, 255.0) / 255 : std::clamp(v, 0.0, 100.0) / 100;
+    case Component::Lightness:
+    case Component::Alpha:
+        return number ? std::clamp(v, 0.0, 1.0) : std::clamp(v, 0.0, 100.0) / 100;
+    case Component::Percent:
+        return std::clamp(v, 0.0, 100.0) / 100;
+    case Component::Axis:
+        return number ? v : v / 100 * kOkLabFullAxis;
+    case Component::Chroma:
+        return std::max(number ? v : v / 100 * kOkLabFullAxis, 0.0);
+    case Component::Hue:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The first comma decides that the notation is the comma-separated one, where
+// "none" has no place.
+bool NotationReader::startCommas(const CssToken& comma)
+{
+    if (!m_notation.commasAllowed)
+        fail(comma.position, m_function + " takes no commas");
+    else if (isNone(*m_first))
+        fail(m_first->position, "'none' cannot appear in comma-separated " + m_function);
+    else
+        m_commas = true;
+    return m_commas;
+}
+
+std::optional<std::array<double, 4>> NotationReader::read(std::size_t& index)
+{
+    std::array<double, 4> values = {0, 0, 0, 1};
+    std::size_t count = 0;
+    bool slash = false;
+    // The separator just read, after which a component must come.
+    std::string_view pending = "(";
+    for (index = skipSpace(index + 1);; index = skipSpace(index + 1)) {
+        if (index >= m_tokens.size())
+            return fail(m_end, quoted(m_written) + " is missing its closing ')'");
+        const CssToken& token = m_tokens[index];
+        const bool separator =
+            token.kind == Kind::Comma || token.kind == Kind::Slash || token.kind == Kind::CloseParen;
+        if (separator && !pending.empty())
+            return fail(token.position, m_function + " needs a value after '" + std::string(pending) + "'");
+        if (token.kind == Kind::CloseParen)
+            break;
+        if (token.kind == Kind::Comma) {
+            if (!m_commas && count != 1)
+                return fail(token.position, m_function + " mixes commas and spaces");
+            if (!m_commas && !startCommas(token))
+                return std::nullopt;
+        } else if (token.kind == Kind::Slash) {
+            if (m_commas)
+                return fail(token.position, "comma-separated " + m_function + " cannot take '/'");
+            if (slash)
+                return fail(token.position, m_function + " takes one '/' only");
+            if (count < 3)
+                break;
+            slash = true;
+        } else {
+            if (m_commas && pending.empty())
+                return fail(token.position, m_function + " needs a comma before " + quoted(token.text));
+            if (count == (m_commas || slash ? 4 : 3))
+                return fail(token.position, quoted(token.text) + " is one value too many for " + m_function);
+            const auto value = readComponent(token, count);
+            if (!value)
+                return std::nullopt;
+            values[count++] = *value;
+        }
+        pending = separator ? token.text : std::string_view();
+    }
+    if (count < 3) {
+        return fail(m_tokens[index].position, quoted(m_written) + " has " + counted(count, "value") +
+                                                  " where " + m_function + " needs 3");
+    }
+    ++index;
+    return values;
+}
+
+CssColorParse readNotation(const Notation& notation, std::string_view written,
+                           const std::vector<CssToken>& tokens, std::size_t& index, std::size_t end)
+{
+    NotationReader reader(notation, written, tokens, end);
+    const auto values = reader.read(index);
+    if (!values)
+        return reader.problem();
+    const auto [first, second, third, alpha] = *values;
+    if (alpha < 1)
+        return refused(reader.alphaPosition(), quoted(written) + " is not opaque: a page color here must be");
+
+    std::optional<Color> color;
+    if (notation.name.starts_with("rgb"))
+        color = colorFromEncoded({first, second, third});
+    else if (notation.name.starts_with("hsl"))
+        color = colorFromEncoded(rgbFromHsl(first, second, third));
+    else if (notation.name == "hwb")
+        color = colorFromEncoded(rgbFromHwb(first, second, third));
+    else if (notation.name == "oklab")
+        color = colorNearGamut({first, second, third});
+    else
+        color = colorNearGamut(okLabFromOkLch({first, second, third}));
+    if (!color)
+        return refused(tokens[0].position, quoted(written) + " is outside sRGB");
+    return {color, 0, {}};
+}
+
+CssColorParse readColor(std::string_view body, std::size_t start)
+{
+    if (body.empty())
+        return refused(start, "not a color: the text is empty");
+    if (std::all_of(body.begin(), body.end(), isHexDigit))
+        return readHexDigits(body, start, body);
+
+    const std::vector<CssToken> tokens = cssTokens(body, start);
+    const CssToken& first = tokens[0];
+    std::size_t index = 0;
+    CssColorParse result;
+    if (first.kind == Kind::Hash) {
+        result = readHexDigits(first.name, first.position + 1, first.text);
+        ++index;
+    } else if (first.kind == Kind::Ident) {
+        const std::string name = asciiLowerCase(first.name);
+        if (name == "transparent")
+            return refused(first.position, "'transparent' is not opaque: a page color here must be");
+        if (name == "currentcolor")
+            return refused(first.position, "not a color: 'currentcolor' stands for another color");
+        result.color = cssNamedColor(name);
+        if (!result.color)
+            return refused(first.position, "not a color: " + quoted(first.name) + " is not a color name");
+        ++index;
+    } else if (first.kind == Kind::Function) {
+        const std::string name = asciiLowerCase(first.name);
+        const auto notation = std::find_if(kNotations.begin(), kNotations.end(),
+                                           [&](const Notation& known) { return known.name == name; });
+        if (notation != kNotations.end()) {
+            result = readNotation(*notation, body, tokens, index, start + body.size());
+        } else if (std::find(kUnsupported.begin(), kUnsupported.end(), name) != kUnsupported.end()) {
+            return refused(first.position, name + "() colors are not supported");
+        } else {
+            return refused(first.position, "not a color: " + quoted(std::string(first.name) + "()") +
+                                               " is not a color function");
+        }
+    } else {
+        return refused(first.position,
+                       "not a color: " + quoted(first.text) + " is not a color code, name or function");
+    }
+    if (!result.color)
+        return result;
+
+    while (index < tokens.size() && tokens[index].kind == Kind::Space)
+        ++index;
+    if (index < tokens.size()) {
+        const CssToken& extra = tokens[index];
+        return refused(extra.position, "not a color: unexpected " + quoted(extra.text) + " after the color");
+    }
+    return result;
+}
+
+} // namespace
+
+CssColorParse parseCssColor(std::string_view text)
+{
+    if (text.size() > kLongestText) {
+        return refused(kLongestText, "not a color: the text is longer than " + std::to_string(kLongestText) +
+                                         " characters");
+    }
+    // White space around the colour and one ';' after it, as a declaration ends.
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    const auto trim = [&] {
+        while (start < end && isCssSpace(text[start]))
+            ++start;
+        while (end > start && isCssSpace(text[end - 1]))
+            --end;
+    };
+    trim();
+    if (end > start && text[end - 1] == ';') {
+        --end;
+        trim();
+    }
+    return readColor(text.substr(start, end - start), start);
+}
+
+} // namespace tinctor

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "sheet/cascade.h"
+
+#include "css/css_tokens.h"
+
+#include <algorithm>
+
+namespace tinctor {
+
+namespace {
+
+using Kind = SheetToken::Kind;
+
+// The layers as a tree of names in the order they first appear. A layer's
+// own rules come after its sublayers'; the rules outside any layer, the
+// root's, come last.
+struct Layer {
+    std::vector<std::pair<std::string, int>> children; // in order of appearance
+};
+
+class Gatherer {
+public:
+    Gatherer(std::string_view text, const std::vector<SheetToken>& tokens) : m_text(text), m_tokens(tokens)
+    {
+        m_layers.emplace_back();
+    }
+
+    GatheredSheet run(const SheetRules& rules);
+
+private:
+    struct Context {
+        int parent = -1; // the enclosing style rule's entry
+        std::vector<int> conditions;
+        int layer = 0;
+    };
+    void rule(const SheetRule& rule, const Context& context);
+    void groupRule(const SheetRule& rule, Context context);
+    int addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
+                        const Context& context);
+    int layerNamed(int within, TokenSpan name, const Context& context);
+    int childLayer(int within, const std::string& name, const Context& context);
+    void rankLayers(int layer, int& next);
+
+    std::string_view m_text;
+    const std::vector<SheetToken>& m_tokens;
+    GatheredSheet m_sheet;
+    std::vector<Layer> m_layers;
+    std::vector<int> m_entryLayer; // layer index of each entry, ranked at the end
+    std::vector<int> m_rank;
+    int m_anonymous = 0;
+};
+
+int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
+                              const Context& context)
+{
+    RuleEntry entry;
+    entry.declarations = &declarations;
+    entry.selectors = selectors;
+    entry.parent = context.parent;
+    entry.conditions = context.conditions;
+    m_sheet.entries.push_back(std::move(entry));
+    m_entryLayer.push_back(context.layer);
+    return static_cast<int>(m_sheet.entries.size()) - 1;
+}
+
+int Gatherer::childLayer(int within, const std::string& name, const Context& context)
+{
+    for (const auto& [childName, child] : m_layers[static_cast<std::size_t>(within)].children) {
+        if (childName == name)
+            return child;
+    }
+    const int child = static_cast<int>(m_layers.size());
+    m_layers.emplace_back();
+    m_layers[static_cast<std::size_t>(within)].children.emplace_back(name, child);
+    if (!context.conditions.empty() && m_sheet.layerOrderConditions.empty()) {
+        m_sheet.layerOrderConditions = context.conditions;
+        m_sheet.layerOrderAt = m_sheet.conditions[static_cast<std::size_t>(context.conditions.back())].at;
+    }
+    return child;
+}
+
+// "a.b.c" within a layer: the layer for it, made where missing; -1 when the
+// tokens are no layer name.
+int Gatherer::layerNamed(int within, TokenSpan name, const Context& context)
+{
+    int layer = within;
+    bool wantName = true;
+    for (std::size_t at = name.begin; at < name.end; ++at) {
+        const SheetToken& token = m_tokens[at];
+        if (wantName && token.kind == Kind::Ident) {
+            layer = childLayer(layer, std::string(token.value), context);
+            wantName = false;
+        } else if (!wantName && token.kind == Kind::Delim && token.value == ".") {
+            wantName = true;
+        } else {
+            return -1;
+        }
+    }
+    return wantName ? -1 : layer;
+}
+
+void Gatherer::groupRule(const SheetRule& rule, Context context)
+{
+    const std::string& name = rule.atName;
+    if (name == "layer") {
+        if (!rule.hasBlock) {
+            // "@layer a, b;" names layers in order and holds no rules.
+            std::size_t begin = rule.prelude.begin;
+            for (std::size_t at = rule.prelude.begin; at <= rule.prelude.end; ++at) {
+                if (at < rule.prelude.end && m_tokens[at].kind != Kind::Comma)
+                    continue;
+                TokenSpan one{begin, at};
+                while (one.begin < one.end && m_tokens[one.begin].kind == Kind::Whitespace)
+                    ++one.begin;
+                while (one.end > one.begin && m_tokens[one.end - 1].kind == Kind::Whitespace)
+                    --one.end;
+                layerNamed(context.layer, one, context);
+                begin = at + 1;
+            }
+            return;
+        }
+        if (rule.prelude.empty()) {
+            context.layer = childLayer(context.layer, " anonymous " + std::to_string(m_anonymous++), context);
+        } else {
+            const int layer = layerNamed(context.layer, rule.prelude, context);
+            if (layer < 0)
+                return; // not a layer name: the browser drops the rule
+            context.layer = layer;
+        }
+    } else {
+        RuleCondition condition;
+        condition.prelude = rule.prelude;
+        condition.at = rule.begin;
+        condition.name = "@" + name;
+        if (name == "media") {
+            condition.kind = RuleCondition::Kind::Media;
+            m_sheet.asksForDark = m_sheet.asksForDark || asksForDarkScheme(m_tokens, rule.prelude);
+        } else if (name == "supports") {
+            condition.kind = RuleCondition::Kind::Supports;
+        } else if (name == "starting-style") {
+            condition.kind = RuleCondition::Kind::Never; // only where a transition starts
+        } else {
+            condition.kind = RuleCondition::Kind::NotEvaluated;
+        }
+        m_sheet.conditions.push_back(condition);
+        context.conditions.push_back(static_cast<int>(m_sheet.conditions.size()) - 1);
+    }
+    if (context.parent >= 0 && !rule.declarations.empty())
+        addDeclarations(rule.declarations, -1, context);
+    for (const SheetRule& inner : rule.rules)
+        this->rule(inner, context);
+}
+
+void Gatherer::rule(const SheetRule& rule, const Context& context)
+{
+    switch (rule.kind) {
+    case SheetRule::Kind::NestedDeclarations:
+        if (context.parent >= 0)
+            addDeclarations(rule.declarations, -1, context);
+        return;
+    case SheetRule::Kind::Style: {
+        m_sheet.selectors.push_back(
+            parseSelectorList(m_text, m_tokens, rule.prelude.begin, rule.prelude.end, context.parent >= 0));
+        if (!m_sheet.selectors.back().valid)
+            return; // the browser drops the rule and what it holds
+        Context inner = context;
+        inner.parent =
+            addDeclarations(rule.declarations, static_cast<int>(m_sheet.selectors.size()) - 1, context);
+        for (const SheetRule& nested : rule.rules)
+            this->rule(nested, inner);
+        return;
+    }
+    case SheetRule::Kind::At:
+        break;
+    }
+    const std::string& name = rule.atName;
+    if (name == "media" || name == "supports" || name == "layer" || name == "container" || name == "scope" ||
+        name == "starting-style") {
+        groupRule(rule, context);
+    } else if (name == "keyframes" || name == "-webkit-keyframes") {
+        m_sheet.hasKeyframes = true;
+    } else if (name == "import") {
+        m_sheet.imports.push_back(rule.begin);
+        // "layer(name)" gives the layer its place in the order, though the
+        // sheet that would fill it is not read.
+        for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
+            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "layer") {
+                TokenSpan name{at + 1, closingToken(m_tokens, at, rule.prelude.end)};
+                while (name.begin < name.end && m_tokens[name.begin].kind == Kind::Whitespace)
+                    ++name.begin;
+                while (name.end > name.begin && m_tokens[name.end - 1].kind == Kind::Whitespace)
+                    --name.end;
+                layerNamed(context.layer, name, context);
+                break;
+            }
+        }
+    } else if (name == "property") {
+        for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
+            if (m_tokens[at].kind == Kind::Ident)
+                m_sheet.registered.emplace_back(m_tokens[at].value, rule.begin);
+        }
+    } else if (name == "namespace") {
+        // A default namespace other than HTML's would keep type selectors
+        // from matching the page.
+        std::size_t at = rule.prelude.begin;
+        const bool prefixed = at < rule.prelude.end && m_tokens[at].kind == Kind::Ident;
+        const bool html = std::any_of(
+            m_tokens.begin() + static_cast<std::ptrdiff_t>(rule.prelude.begin),
+            m_tokens.begin() + static_cast<std::ptrdiff_t>(rule.prelude.end),
+            [](const SheetToken& token) { return token.value == "http://www.w3.org/1999/xhtml"; });
+        if (!prefixed && !html)
+            m_sheet.notEvaluatedRules.emplace_back("@namespace", rule.begin);
+    } else if (name == "function" || name == "mixin" || name == "apply") {
+        m_sheet.notEvaluatedRules.emplace_back("@" + name, rule.begin);
+    }
+}
+
+void Gatherer::rankLayers(int layer, int& next)
+{
+    for (const auto& child : m_layers[static_cast<std::size_t>(layer)].children)
+        rankLayers(child.second, next);
+    m_rank[static_cast<std::size_t>(layer)] = next++;
+}
+
+GatheredSheet Gatherer::run(const SheetRules& rules)
+{
+    for (const SheetRule& each : rules.rules)
+        rule(each, Context{});
+    m_rank.assign(m_layers.size(), 0);
+    int next = 0;
+    rankLayers(0, next);
+    m_sheet.unlayeredRank = m_rank[0];
+    for (std::size_t i = 0; i < m_sheet.entries.size(); ++i)
+        m_sheet.entries[i].layerRank = m_rank[static_cast<std::size_t>(m_entryLayer[i])];
+    return std::move(m_sheet);
+}
+
+} // namespace
+
+GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
+                          const SheetRules& rules)
+{
+    return Gatherer(text, tokens).run(rules);
+}
+
+bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
+{
+    const bool xImportant = x.declaration->important;
+    if (xImportant != y.declaration->important)
+        return xImportant;
+    if (x.layerRank != y.layerRank)
+        return xImportant ? x.layerRank < y.layerRank : x.layerRank > y.layerRank;
+    if (x.specificity != y.specificity)
+        return x.specificity > y.specificity;
+    return x.declaration->nameToken > y.declaration->nameToken;
+}
+
+PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
+                        const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme, LinkState state)
+{
+    const std::size_t elementCount = page.elements.size();
+    // The conditions, once each for this page.
+    std::vector<ConditionAnswer> answers;
+    for (const RuleCondition& condition : sheet.conditions) {
+        ConditionAnswer answer;
+        switch (condition.kind) {
+        case RuleCondition::Kind::Media:
+            answer = evaluateMediaQueries(text, tokens, condition.prelude, scheme);
+            break;
+        case RuleCondition::Kind::Supports:
+            answer = evaluateSupports(text, tokens, condition.prelude);
+            break;
+        case RuleCondition::Kind::Never:
+            answer.truth = Truth::No;
+            break;
+        case RuleCondition::Kind::NotEvaluated:
+            answer.truth = Truth::Maybe;
+            answer.notEvaluated = condition.name;
+            answer.notEvaluatedAt = condition.at;
+            break;
+        }
+        answers.push_back(std::move(answer));
+    }
+    const auto conditionsHold = [&](const std::vector<int>& conditions, ConditionAnswer& why) {
+        Truth truth = Truth::Yes;
+        for (const int index : conditions) {
+            const ConditionAnswer& answer = answers[static_cast<std::size_t>(index)];
+            if (answer.truth < truth) {
+                truth = answer.truth;
+                why = answer;
+            }
+        }
+        return truth;
+    };
+    ConditionAnswer layerWhy;
+    const Truth layerOrderSure = conditionsHold(sheet.layerOrderConditions, layerWhy);
+
+    // An unchanging link state for comparing: the rule matches with the
+    // link visited only.
+    const bool visited = state == LinkState::Visited;
+    PageCascade cascade;
+    cascade.elements.resize(elementCount);
+    // What each entry matches, element by element, kept for the rules
+    // nested in it, whose & stands for it.
+    const std::size_t entryCount = sheet.entries.size();
+    std::vector<Truth> truths(entryCount * elementCount, Truth::No);
+    std::vector<Specificity> specificities(entryCount * elementCount);
+    std::vector<char> visitedOnly(entryCount * elementCount, 0);
+    std::vector<Specificity> asParent(entryCount);
+    for (std::size_t index = 0; index < entryCount; ++index) {
+        const RuleEntry& entry = sheet.entries[index];
+        const std::size_t base = index * elementCount;
+        ConditionAnswer why;
+        const Truth condition = conditionsHold(entry.conditions, why);
+        NestingContext nesting;
+        std::size_t parentBase = 0;
+        if (entry.parent >= 0) {
+            const auto parent = static_cast<std::size_t>(entry.parent);
+            parentBase = parent * elementCount;
+            nesting.matches = &truths[parentBase];
+            nesting.specificity = asParent[parent];
+        }
+        std::string selectorWhy;
+        std::size_t selectorAt = 0;
+        if (entry.selectors >= 0) {
+            const SelectorList& list = sheet.selectors[static_cast<std::size_t>(entry.selectors)];
+            for (std::size_t element = 0; element < elementCount; ++element) {
+                const MatchResult result =
+                    matchSelectorList(list, page, static_cast<int>(element), state, nesting);
+                truths[base + element] = result.truth;
+                specificities[base + element] = result.specificity;
+                if (visited && result.truth != Truth::No &&
+                    matchSelectorList(list, page, static_cast<int>(element), LinkState::None, nesting)
+                            .truth == Truth::No)
+                    visitedOnly[base + element] = 1;
+            }
+            if (!list.notEvaluated.empty()) {
+                selectorWhy = list.notEvaluated;
+                selectorAt = list.notEvaluatedAt;
+            } else {
+                selectorWhy = "a selector";
+            }
+            asParent[index] = greatestSpecificity(list, nesting);
+        } else if (entry.parent >= 0) {
+            for (std::size_t element = 0; element < elementCount; ++element) {
+                truths[base + element] = truths[parentBase + element];
+                visitedOnly[base + element] = visitedOnly[parentBase + element];
+                specificities[base + element] = nesting.specificity;
+            }
+            asParent[index] = nesting.specificity;
+        }
+        if (condition == Truth::No)
+            continue;
+        for (std::size_t element = 0; element < elementCount; ++element) {
+            const Truth matched = truths[base + element];
+            const Truth applies = std::min(matched, condition);
+            if (applies == Truth::No)
+                continue;
+            CascadeCandidate candidate;
+            candidate.layerRank = entry.layerRank;
+            candidate.specificity = specificities[base + element];
+            candidate.visitedOnly = visitedOnly[base + element] != 0;
+            if (condition == Truth::Maybe) {
+                candidate.unsure = why.notEvaluated;
+                candidate.unsureAt = why.notEvaluatedAt;
+            } else if (matched == Truth::Maybe) {
+                candidate.unsure = selectorWhy;
+                candidate.unsureAt = selectorAt;
+            }
+            candidate.applies = applies;
+            for (const SheetDeclaration& declaration : *entry.declarations) {
+                candidate.declaration = &declaration;
+                cascade.elements[element][declaration.name].push_back(candidate);
+            }
+        }
+    }
+    // With the layers' order unsure, every layered declaration only may
+    // rank where it seems to.
+    if (layerOrderSure != Truth::Yes) {
+        const int unlayered = sheet.unlayeredRank;
+        for (ElementCascade& element : cascade.elements) {
+            for (auto& [name, candidates] : element) {
+                for (CascadeCandidate& candidate : candidates) {
+                    if (candidate.layerRank != unlayered && candidate.applies == Truth::Yes) {
+                        candidate.applies = Truth::Maybe;
+                        candidate.unsure = "the order of @layer named inside " +
+                                           (layerWhy.notEvaluated.empty() ? std::string("a condition")
+                                                                          : layerWhy.notEvaluated);
+                        candidate.unsureAt = sheet.layerOrderAt;
+                    }
+                }
+            }
+        }
+    }
+    for (ElementCascade& element : cascade.elements) {
+        for (auto& [name, candidates] : element)
+            std::stable_sort(candidates.begin(), candidates.end(), outranks);
+    }
+    return cascade;
+}
+
+} // namespace tinctor

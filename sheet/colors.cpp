@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "sheet/colors.h"
+
+#include "color/css_color.h"
+#include "color/css_named_colors.h"
+#include "css/css_tokens.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace tinctor {
+
+namespace {
+
+using Kind = SheetToken::Kind;
+
+constexpr std::array<std::string_view, 5> kColorFunctions = {"rgb", "rgba", "hsl", "hsla", "hwb"};
+constexpr std::array<std::string_view, 2> kOkFunctions = {"oklab", "oklch"};
+// System colours other than the three above: their values depend on the
+// browser and the platform.
+constexpr std::array<std::string_view, 24> kOtherSystemColors = {
+    "accentcolor",  "accentcolortext", "activetext",       "buttonborder", "buttonface",    "buttontext",
+    "field",        "fieldtext",       "graytext",         "highlight",    "highlighttext", "mark",
+    "marktext",     "selecteditem",    "selecteditemtext", "visitedtext",  "activeborder",  "activecaption",
+    "appworkspace", "background",      "buttonhighlight",  "buttonshadow", "captiontext",   "infobackground"};
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexValue(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// A calc() result and its type.
+struct Calculated {
+    enum class Type { Number, Percentage, Angle };
+    double value = 0;
+    Type type = Type::Number;
+};
+
+class ColorReader {
+public:
+    ColorReader(std::string_view text, const std::vector<SheetToken>& tokens,
+                const std::vector<ValuePiece>& pieces, ColorScheme used, const SheetPlaces& places)
+        : m_text(text), m_tokens(tokens), m_pieces(pieces), m_used(used), m_places(places)
+    {}
+
+    ColorValue read(PieceSpan span, int depth);
+
+private:
+    const SheetToken& token(std::size_t piece) const { return m_tokens[m_pieces[piece].token]; }
+    std::size_t closeOf(std::size_t open, std::size_t end) const
+    {
+        return closingIndex(open, end, [&](std::size_t at) { return token(at).kind; });
+    }
+    ColorValue notEvaluated(std::size_t piece, std::string what) const
+    {
+        ColorValue value;
+        value.kind = ColorValue::Kind::NotEvaluated;
+        value.notEvaluated =
+            std::move(what) + " at " + m_places.written(token(piece).begin) + " is not evaluated";
+        return value;
+    }
+    ColorValue single(std::size_t piece) const;
+    ColorValue lightDark(PieceSpan span, std::size_t close, int depth);
+    ColorValue function(PieceSpan span, std::size_t close, const std::string& name);
+    std::optional<Calculated> calc(std::size_t& at, std::size_t end, int depth) const;
+    std::optional<Calculated> product(std::size_t& at, std::size_t end, int depth) const;
+    std::optional<Calculated> term(std::size_t& at, std::size_t end, int depth) const;
+    std::size_t skipSpace(std::size_t at, std::size_t end) const
+    {
+        while (at < end && token(at).kind == Kind::Whitespace)
+            ++at;
+        return at;
+    }
+
+    std::string_view m_text;
+    const std::vector<SheetToken>& m_tokens;
+    const std::vector<ValuePiece>& m_pieces;
+    ColorScheme m_used;
+    const SheetPlaces& m_places;
+};
+
+// The alpha of a legacy colour (a code, a name, rgb(), hsl(), hwb()) as the
+// browser keeps and gives it: in 8 bits, written with two decimals where
+// they give the same byte back and three where not (CSS Color 4,
+// "serializing alpha values"). Pages blended from what the browser reports
+// then come out the same.
+double legacyAlpha(double alpha)
+{
+    const double byte = std::round(std::clamp(alpha, 0.0, 1.0) * 255);
+    const double twoDecimals = std::round(byte / 255 * 100) / 100;
+    if (std::round(twoDecimals * 255) == byte)
+        return twoDecimals;
+    return std::round(byte / 255 * 1000) / 1000;
+}
+
+Rgba rgbaOf(Color color, double alpha = 1)
+{
+    return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
+}
+
+ColorValue ColorReader::single(std::size_t piece) const
+{
+    const SheetToken& only = token(piece);
+    ColorValue value;
+    value.written = {piece, piece + 1};
+    if (only.kind == Kind::Hash) {
+        const std::string digits(only.value);
+        const std::size_t count = digits.size();
+        if ((count != 3 && count != 4 && count != 6 && count != 8) ||
+            !std::all_of(digits.begin(), digits.end(), isHexDigit))
+            return value;
+        double alpha = 1;
+        if (count == 4)
+            alpha = hexValue(digits[3]) * 17 / 255.0;
+        else if (count == 8)
+            alpha = (hexValue(digits[6]) * 16 + hexValue(digits[7])) / 255.0;
+        const CssColorParse parse = parseCssColor("#" + digits.substr(0, count <= 4 ? 3 : 6));
+        if (!parse.color)
+            return value;
+        value.kind = ColorValue::Kind::Color;
+        value.rgba = rgbaOf(*parse.color, legacyAlpha(alpha));
+        return value;
+    }
+    if (only.kind != Kind::Ident)
+        return value;
+    const std::string name = asciiLowerCase(only.value);
+    // Written as such, these are the cascade's; here they come out of var().
+    if (name == "inherit" || name == "initial" || name == "unset" || name == "revert" ||
+        name == "revert-layer")
+        return notEvaluated(piece, "'" + name + "' from var()");
+    if (name == "transparent") {
+        value.kind = ColorValue::Kind::Color;
+        value.rgba = {0, 0, 0, 0};
+    } else if (name == "currentcolor") {
+        value.kind = ColorValue::Kind::CurrentColor;
+    } else if (name == "canvas" || name == "canvastext" || name == "linktext") {
+        const SystemColors& colors = systemColors(m_used);
+        value.kind = ColorValue::Kind::Color;
+        value.rgba = rgbaOf(name == "canvas"       ? colors.canvas
+                            : name == "canvastext" ? colors.canvasText
+                                                   : colors.linkText);
+        value.dependsOnScheme = true;
+    } else if (std::find(kOtherSystemColors.begin(), kOtherSystemColors.end(), name) !=
+                   kOtherSystemColors.end() ||
+               name.starts_with("-webkit-") || name.starts_with("-internal-")) {
+        return notEvaluated(piece, "the system colour " + std::string(only.value));
+    } else if (const auto named = cssNamedColor(name)) {
+        value.kind = ColorValue::Kind::Color;
+        value.rgba = rgbaOf(*named);
+    }
+    return value;
+}
+
+ColorValue ColorReader::read(PieceSpan span, int depth)
+{
+    auto [begin, end] = span;
+    begin = skipSpace(begin, end);
+    while (end > begin && token(end - 1).kind == Kind::Whitespace)
+        --end;
+    ColorValue invalid;
+    if (begin >= end)
+        return invalid;
+    if (end - begin == 1)
+        return single(begin);
+    const SheetToken& first = token(begin);
+    if (first.kind != Kind::Function || closeOf(begin, end) != end - 1)
+        return invalid;
+    const std::string name = asciiLowerCase(first.value);
+    if (depth > 16)
+        return notEvaluated(begin, "colours nested this deep");
+    if (name == "light-dark")
+        return lightDark({begin, end}, end - 1, depth);
+    if (std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end() ||
+        std::find(kOkFunctions.begin(), kOkFunctions.end(), name) != kOkFunctions.end())
+        return function({begin, end}, end - 1, name);
+    return notEvaluated(begin, name + "()");
+}
+
+ColorValue ColorReader::lightDark(PieceSpan span, std::size_t close, int depth)
+{
+    std::size_t comma = close;
+    for (std::size_t at = span.first + 1; at < close; ++at) {
+        const Kind k = token(at).kind;
+        if (k == Kind::Function || k == Kind::OpenParen || k == Kind::OpenSquare || k == Kind::OpenCurly)
+            at = closeOf(at, close);
+        else if (k == Kind::Comma) {
+            if (comma != close)
+                return {};
+            comma = at;
+        }
+    }
+    if (comma == close)
+        return {};
+    const PieceSpan light{span.first + 1, comma};
+    const PieceSpan dark{comma + 1, close};
+    const ColorValue lightValue = read(light, depth + 1);
+    const ColorValue darkValue = read(dark, depth + 1);
+    for (const ColorValue* each : {&lightValue, &darkValue}) {
+        if (each->kind == ColorValue::Kind::Invalid || each->kind == ColorValue::Kind::NotEvaluated)
+            return *each;
+    }
+    ColorValue value = m_used == ColorScheme::Dark ? darkValue : lightValue;
+    value.dependsOnScheme = true;
+    value.lightArgument = lightValue.written;
+    value.darkArgument = darkValue.written;
+    return value;
+}
+
+std::optional<Calculated> ColorReader::term(std::size_t& at, std::size_t end, int depth) const
+{
+    at = skipSpace(at, end);
+    if (at >= end || depth > 32)
+        return std::nullopt;
+    const SheetToken& t = token(at);
+    if (t.kind == Kind::Number || t.kind == Kind::Percentage) {
+        ++at;
+        return Calculated{t.number,
+                          t.kind == Kind::Number ? Calculated::Type::Number : Calculated::Type::Percentage};
+    }
+    if (t.kind == Kind::Dimension) {
+        ++at;
+        const std::string unit = asciiLowerCase(t.value);
+        const double factor = unit == "deg"    ? 1
+                              : unit == "grad" ? 0.9
+                              : unit == "rad"  ? 180 / std::numbers::pi
+                              : unit == "turn" ? 360
+                                               : 0;
+        if (factor == 0)
+            return std::nullopt;
+        return Calculated{t.number * factor, Calculated::Type::Angle};
+    }
+    if (t.kind == Kind::Ident) {
+        ++at;
+        const std::string name = asciiLowerCase(t.value);
+        if (name == "pi")
+            return Calculated{std::numbers::pi};
+        if (name == "e")
+            return Calculated{std::numbers::e};
+        return std::nullopt;
+    }
+    const std::string name = t.kind == Kind::Function ? asciiLowerCase(t.value) : std::string();
+    if (t.kind != Kind::OpenParen && name != "calc" && name != "min" && name != "max" && name != "clamp")
+        return std::nullopt;
+    const std::size_t close = closeOf(at, end);
+    if (close >= end)
+        return std::nullopt;
+    std::vector<Calculated> arguments;
+    std::size_t inside = at + 1;
+    for (;;) {
+        auto argument = calc(inside, close, depth + 1);
+        if (!argument)
+            return std::nullopt;
+        arguments.push_back(*argument);
+        inside = skipSpace(inside, close);
+        if (inside == close)
+            break;
+        if (token(inside).kind != Kind::Comma)
+            return std::nullopt;
+        ++inside;
+    }
+    at = close + 1;
+    const bool oneType = std::all_of(arguments.begin(), arguments.end(),
+                                     [&](const Calculated& each) { return each.type == arguments[0].type; });
+    if (!oneType)
+        return std::nullopt;
+    if (name == "min" || name == "max") {
+        Calculated result = arguments[0];
+        for (const Calculated& each : arguments)
+            result.value =
+                name == "min" ? std::min(result.value, each.value) : std::max(result.value, each.value);
+        return result;
+    }
+    if (name == "clamp") {
+        if (arguments.size() != 3)
+            return std::nullopt;
+        Calculated result = arguments[1];
+        result.value = std::max(arguments[0].value, std::min(arguments[1].value, arguments[2].value));
+        return result;
+    }
+    if (arguments.size() != 1)
+        return std::nullopt;
+    return arguments[0];
+}
+
+std::optional<Calculated> ColorReader::product(std::size_t& at, std::size_t end, int depth) const
+{
+    auto result = term(at, end, depth);
+    for (;;) {
+        if (!result)
+            return result;
+        const std::size_t next = skipSpace(at, end);
+        if (next >= end || token(next).kind != Kind::Delim ||
+            (token(next).value != "*" && token(next).value != "/"))
+            return result;
+        const bool times = token(next).value == "*";
+        at = next + 1;
+        const auto other = term(at, end, depth);
+        if (!other)
+            return other;
+        if (times && result->type == Calculated::Type::Number)
+            result = Calculated{result->value * other->value, other->type};
+        else if (other->type == Calculated::Type::Number)
+            result->value = times ? result->value * other->value : result->value / other->value;
+        else
+            return std::nullopt;
+    }
+}
+
+// A sum: "+" and "-" between products, with white space on both sides.
+std::optional<Calculated> ColorReader::calc(std::size_t& at, std::size_t end, int depth) const
+{
+    auto result = product(at, end, depth);
+    for (;;) {
+        if (!result)
+            return result;
+        const std::size_t next = skipSpace(at, end);
+        if (next >= end || next == at || token(next).kind != Kind::Delim ||
+            (token(next).value != "+" && token(next).value != "-"))
+            return result;
+        if (next + 1 >= end || token(next + 1).kind != Kind::Whitespace)
+            return std::nullopt;
+        const bool plus = token(next).value == "+";
+        at = next + 1;
+        const auto other = product(at, end, depth);
+        if (!other || other->type != result->type)
+            return std::nullopt;
+        result->value = plus ? result->value + other->value : result->value - other->value;
+    }
+}
+
+std::string written(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// rgb(), hsl(), hwb(), oklab(), oklch(): written out again with calc()
+// evaluated and the alpha taken apart, then read by the colour parser.
+ColorValue ColorReader::function(PieceSpan span, std::size_t close, const std::string& name)
+{
+    ColorValue value;
+    value.written = span;
+    std::string rebuilt = name + "(";
+    std::size_t previousEnd = token(span.first).end;
+    std::size_t firstArgument = skipSpace(span.first + 1, close);
+    if (firstArgument < close && identIs(token(firstArgument), "from"))
+        return notEvaluated(span.first, "the relative colour " + name + "(from ...)");
+    for (std::size_t at = span.first + 1; at < close; ++at) {
+        const SheetToken& t = token(at);
+        if (t.begin != previousEnd && t.kind != Kind::Whitespace)
+            rebuilt += ' ';
+        if (t.kind == Kind::Whitespace) {
+            rebuilt += ' ';
+        } else if (t.kind == Kind::Function || t.kind == Kind::OpenParen) {
+            std::size_t inner = at;
+            const auto result = term(inner, close, 0);
+            if (!result || !std::isfinite(result->value))
+                return notEvaluated(at, asciiLowerCase(t.value) + "() inside " + name + "()");
+            rebuilt += written(result->value);
+            if (result->type == Calculated::Type::Percentage)
+                rebuilt += '%';
+            else if (result->type == Calculated::Type::Angle)
+                rebuilt += "deg";
+            value.builtFromParts = true;
+            at = inner - 1;
+            previousEnd = token(at).end;
+            continue;
+        } else {
+            const std::string_view raw = m_text.substr(t.begin, t.end - t.begin);
+            if (raw.find('\\') != std::string_view::npos)
+                return notEvaluated(at, "an escape inside " + name + "()");
+            rebuilt += raw;
+        }
+        previousEnd = t.end;
+    }
+    rebuilt += ')';
+
+    // The alpha: after "/", or the fourth of comma-separated values.
+    const std::vector<CssToken> parts = cssTokens(rebuilt, 0);
+    std::size_t alphaToken = parts.size();
+    int commas = 0;
+    for (std::size_t at = 1; at < parts.size(); ++at) {
+        const bool separator = parts[at].kind == CssToken::Kind::Slash ||
+                               (parts[at].kind == CssToken::Kind::Comma && ++commas == 3);
+        if (!separator)
+            continue;
+        alphaToken = at + 1;
+        while (alphaToken < parts.size() && parts[alphaToken].kind == CssToken::Kind::Space)
+            ++alphaToken;
+        break;
+    }
+    double alpha = 1;
+    if (alphaToken < parts.size()) {
+        const CssToken& a = parts[alphaToken];
+        if (a.kind == CssToken::Kind::Number)
+            alpha = std::clamp(a.value, 0.0, 1.0);
+        else if (a.kind == CssToken::Kind::Percentage)
+            alpha = std::clamp(a.value / 100, 0.0, 1.0);
+        else if (a.kind == CssToken::Kind::Ident && asciiLowerCase(a.name) == "none")
+            alpha = 0;
+        else
+            return notEvaluated(span.first, "the alpha of " + name + "()");
+        rebuilt.replace(a.position, a.text.size(), "1");
+    }
+    const CssColorParse parse = parseCssColor(rebuilt);
+    if (!parse.color)
+        return notEvaluated(span.first, name + "() (" + parse.message + ")");
+    value.kind = ColorValue::Kind::Color;
+    const bool legacy =
+        std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end();
+    value.rgba = rgbaOf(*parse.color, legacy ? legacyAlpha(alpha) : alpha);
+    return value;
+}
+
+} // namespace
+
+const SystemColors& systemColors(ColorScheme used)
+{
+    return used == ColorScheme::Dark ? kDarkSystemColors : kLightSystemColors;
+}
+
+ColorValue evaluateColor(std::string_view text, const std::vector<SheetToken>& tokens,
+                         const std::vector<ValuePiece>& pieces, PieceSpan span, ColorScheme used,
+                         const SheetPlaces& places)
+{
+    return ColorReader(text, tokens, pieces, used, places).read(span, 0);
+}
+
+} // namespace tinctor

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// Turns byte offsets of a sheet into lines and columns, the columns counted
+// in Unicode code points. Lines end at LF, CR LF or CR. The line starts are
+// found once, when the first place is asked for, so each place costs a
+// search and a walk along its own line.
+
+#include "sheet/answers.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tinctor {
+
+class SheetPlaces {
+public:
+    explicit SheetPlaces(std::string_view text);
+
+    SheetPlace at(std::size_t offset) const;
+    // "12:10"
+    std::string written(std::size_t offset) const;
+
+private:
+    std::string_view m_text;
+    mutable std::vector<std::size_t> m_lineStarts;
+};
+
+} // namespace tinctor
