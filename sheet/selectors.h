@@ -89,7 +89,9 @@ struct SelectorList {
     std::vector<ComplexSelector> selectors;
     bool valid = true;
     // The first construct the reader does not evaluate, and its byte: the
-    // rule's selectors may match more or fewer elements than they seem to.
+    // rule's selectors may match more or fewer elements than they seem to,
+    // or, for a pseudo-element some browsers do not know, those browsers
+    // drop the rule.
     std::string notEvaluated;
     std::size_t notEvaluatedAt = 0;
     bool usesLinkStates = false; // :visited, :hover, :focus, :active and the like

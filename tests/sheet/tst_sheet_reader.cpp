@@ -222,6 +222,27 @@ void TestSheetReader::pageColors_data()
         << QByteArray("a:link { color: green } :any-link { background: #eee }")
         << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow("an invalid selector drops the rule") << QByteArray("p, p!x { color: red }") << plain;
+    QTest::newRow("pseudo-elements some browsers do not know, alone, are ignored")
+        << QByteArray(
+               "::-moz-selection { color: red } p::-ms-input-placeholder, ::-webkit-scrollbar { color: "
+               "red } ::spelling-error, p::picker(select) { background: red } "
+               "::-webkit-scrollbar-thumb:hover { color: red }")
+        << plain;
+    QTest::newRow("pseudo-elements every browser knows leave a list that matches")
+        << QByteArray("a, ::before, ::after, ::marker, ::placeholder, ::selection, ::backdrop, "
+                      "::file-selector-button, ::part(x), ::highlight(x) { color: green }")
+        << QStringLiteral("FFFFFF 000000 008000");
+    QTest::newRow("selectors every browser refuses drop their list")
+        << QByteArray(
+               "p, ::before p { color: red } p, a:not(::before) { color: red } p, ::before.x { color: red "
+               "} p, ::part(!) { color: red } p, ::slotted(p a) { color: red } p, :host(p a) { color: red }")
+        << plain;
+    QTest::newRow("a pseudo-element in :is() is dropped alone")
+        << QByteArray(":is(a, ::-moz-selection) { color: green }") << QStringLiteral("FFFFFF 000000 008000");
+    QTest::newRow(":host() matches nothing in a document")
+        << QByteArray(":host(p), :host(*) { color: red } p, :host(.x) { background: #eee } "
+                      ":host-context(body) { color: red }")
+        << QStringLiteral("EEEEEE 000000 0000EE");
 
     // var().
     QTest::newRow("var() fallback") << QByteArray("p { color: var(--missing, green) }")
@@ -308,6 +329,22 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::newRow("pseudo-class not evaluated")
         << QByteArray("p, p:unknown-thing { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
         << QStringLiteral(":unknown-thing");
+    // Browsers that do not know a pseudo-element drop the whole list.
+    QTest::newRow("vendor pseudo-element beside a matching selector")
+        << QByteArray("a, ::-moz-selection { color: red }") << QStringLiteral("FFFFFF 000000 ?")
+        << QStringLiteral("::-moz-selection, unknown to some browsers, at 1:4");
+    QTest::newRow("-webkit- pseudo-element beside a matching selector")
+        << QByteArray("p,\n::-webkit-scrollbar { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral("::-webkit-scrollbar, unknown to some browsers, at 2:1");
+    QTest::newRow("pseudo-element only some browsers know beside a matching selector")
+        << QByteArray("body, ::spelling-error { background: red }") << QStringLiteral("? 000000 0000EE")
+        << QStringLiteral("::spelling-error");
+    QTest::newRow("pseudo-class after a pseudo-element beside a matching selector")
+        << QByteArray("p, ::selection:window-inactive { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral("a selector after a pseudo-element");
+    QTest::newRow(":host-context() beside a matching selector")
+        << QByteArray("p, :host-context(p) { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral(":host-context(), unknown to some browsers, at 1:4");
     QTest::newRow("other system colours")
         << QByteArray("p { background: ButtonFace }") << QStringLiteral("? 000000 0000EE")
         << QStringLiteral("ButtonFace");
