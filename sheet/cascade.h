@@ -44,6 +44,13 @@ struct RuleEntry {
     int layerRank = 0;
 };
 
+struct ColorKeyframes {
+    std::size_t at = 0; // byte of the first such @keyframes
+    // Custom properties are among what they set: the colours of the
+    // animated element's descendants may change too.
+    bool customProperties = false;
+};
+
 struct GatheredSheet {
     std::vector<RuleEntry> entries; // in the order of the sheet, enclosing rules first
     std::vector<SelectorList> selectors;
@@ -53,8 +60,11 @@ struct GatheredSheet {
     std::vector<int> layerOrderConditions;
     int unlayeredRank = 0; // the rank of the rules outside any layer
     std::size_t layerOrderAt = 0;
-    bool asksForDark = false;                                           // a prefers-color-scheme: dark query
-    bool hasKeyframes = false;                                          // an animation could change colours
+    bool asksForDark = false; // a prefers-color-scheme: dark query
+    // The @keyframes that may change the page's colours, by name: they set
+    // a colour, a background or color-scheme, or a custom property that one
+    // of these uses through var().
+    std::unordered_map<std::string, ColorKeyframes> colorKeyframes;
     std::vector<std::size_t> imports;                                   // bytes of the @import rules
     std::vector<std::pair<std::string, std::size_t>> registered;        // @property names and their bytes
     std::vector<std::pair<std::string, std::size_t>> notEvaluatedRules; // @namespace, ... and bytes

@@ -120,7 +120,7 @@ private:
     std::optional<bool> bottomBorder(int element);
     std::optional<double> fontWeight(int element);
     std::optional<std::string> fontStyle(int element);
-    std::string animation(int element);
+    std::string animation(int element, bool& passesDown);
 
     // The pieces of a value after substitution, or why there are none
     // (empty for invalid at computed-value time).
@@ -145,6 +145,9 @@ private:
     SheetPlaces m_places;
     CustomProperties m_custom;
     std::vector<ElementStyle> m_styles;
+    // By element: an animation of custom properties that its descendants'
+    // colours may inherit, why.
+    std::vector<std::string> m_animatedBelow;
 };
 
 template<typename Valid>
@@ -785,9 +788,15 @@ std::optional<std::string> StyleComputer::fontStyle(int element)
     return "normal";
 }
 
-std::string StyleComputer::animation(int element)
+// Why an animation may change the element's colours, or nothing: it names
+// keyframes that set what the colours depend on. A name with no keyframes
+// animates nothing. `passesDown` where the keyframes set custom
+// properties, which the descendants inherit.
+std::string StyleComputer::animation(int element, bool& passesDown)
 {
-    if (!m_sheet.hasKeyframes)
+    passesDown = std::any_of(m_sheet.colorKeyframes.begin(), m_sheet.colorKeyframes.end(),
+                             [](const auto& keyframes) { return keyframes.second.customProperties; });
+    if (m_sheet.colorKeyframes.empty())
         return {};
     const auto valid = [&](const SheetDeclaration&) { return Validity{}; };
     const Choice choice = choose(element, {"animation-name", "animation", "all"}, false, valid);
@@ -796,21 +805,44 @@ std::string StyleComputer::animation(int element)
     if (!choice.candidate || !wideKeyword(m_tokens, *choice.candidate->declaration).empty())
         return {};
     const SheetDeclaration& declaration = *choice.candidate->declaration;
-    if (declaration.value.end - declaration.value.begin == 1 &&
-        identIs(m_tokens[declaration.value.begin], "none"))
-        return {};
-    return "an animation at " + m_places.written(m_tokens[declaration.nameToken].begin) + " is not evaluated";
+    const std::string at = m_places.written(m_tokens[declaration.nameToken].begin);
+    if (hasVar(declaration))
+        return "an animation through var() at " + at + " is not evaluated";
+    std::string why;
+    passesDown = false;
+    for (std::size_t token = declaration.value.begin; token < declaration.value.end; ++token) {
+        const Kind k = m_tokens[token].kind;
+        if (k != Kind::Ident && k != Kind::String)
+            continue;
+        const auto keyframes = m_sheet.colorKeyframes.find(std::string(m_tokens[token].value));
+        if (keyframes == m_sheet.colorKeyframes.end())
+            continue;
+        passesDown = passesDown || keyframes->second.customProperties;
+        if (why.empty())
+            why = "the animation " + keyframes->first + " at " + at + " (its @keyframes at " +
+                  m_places.written(keyframes->second.at) + ") is not evaluated";
+    }
+    return why;
 }
 
 std::vector<ElementStyle> StyleComputer::run()
 {
     m_styles.resize(m_page.elements.size());
+    m_animatedBelow.resize(m_page.elements.size());
     for (int element = 0; element < static_cast<int>(m_page.elements.size()); ++element) {
         ElementStyle& style = m_styles[static_cast<std::size_t>(element)];
         style.usedScheme = usedScheme(element, style.schemeUnresolved);
         style.color = color(element);
         style.background = background(element);
-        const std::string animated = animation(element);
+        const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
+        const std::string fromParent =
+            parent >= 0 ? m_animatedBelow[static_cast<std::size_t>(parent)] : std::string();
+        bool passesDown = false;
+        std::string animated = animation(element, passesDown);
+        m_animatedBelow[static_cast<std::size_t>(element)] =
+            passesDown && !animated.empty() ? animated : fromParent;
+        if (animated.empty())
+            animated = fromParent;
         if (!animated.empty()) {
             for (ComputedColor* each : {&style.color, &style.background}) {
                 each->rgba.reset();

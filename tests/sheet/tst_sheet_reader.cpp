@@ -295,6 +295,21 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("123456 123456 0000EE");
     QTest::newRow("an image's shorthand resets the colour")
         << QByteArray("body { background-color: red; background: none }") << plain;
+
+    // Animations.
+    QTest::newRow("keyframes of other properties, and of custom properties no colour uses")
+        << QByteArray("@keyframes fade { from { opacity: 0 } } @keyframes glow { to { --shadow: red } } "
+                      ":root { --text: #333 } p { color: var(--text); box-shadow: 0 0 2px var(--shadow); "
+                      "animation: fade 1s, 2s glow infinite }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
+    QTest::newRow("an animation naming no keyframes animates nothing")
+        << QByteArray("@keyframes flash { from { color: red } } p { color: #333; animation: flashy 1s } "
+                      "a { animation-name: none }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
+    QTest::newRow("keyframes in a style rule and !important in keyframes are ignored")
+        << QByteArray("p { color: #333; animation: x 1s; @keyframes x { from { color: red } } } "
+                      "@keyframes y { from { color: red !important } } a { animation: y 1s }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
 }
 
 void TestSheetReader::pageColors()
@@ -351,6 +366,21 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::newRow("translucent text over an unknown background")
         << QByteArray("body { background: url(a.png) } p { color: #0008 }") << QStringLiteral("? ? 0000EE")
         << QStringLiteral("image");
+    QTest::newRow("animation of a colour")
+        << QByteArray("@keyframes flash { 50% { color: red } }\np { color: #333; animation: 1s flash }")
+        << QStringLiteral("? ? 0000EE")
+        << QStringLiteral("the animation flash at 2:18 (its @keyframes at 1:1)");
+    QTest::newRow("animation of a colour leaves what does not inherit it")
+        << QByteArray("@-webkit-keyframes \"flash\" { to { color: red } } body { animation-name: flash } "
+                      "p { color: #333 }")
+        << QStringLiteral("? 333333 0000EE") << QStringLiteral("the animation flash at 1:57");
+    QTest::newRow("animation of a custom property a colour uses")
+        << QByteArray("@keyframes pulse { to { --c: red } } :root { --text: var(--c, #333) } "
+                      "p { color: var(--text) } body { animation: pulse 1s }")
+        << QStringLiteral("? ? ?") << QStringLiteral("the animation pulse at 1:103");
+    QTest::newRow("animation named through var()")
+        << QByteArray("@keyframes flash { to { background: red } } p { animation: var(--motion) }")
+        << QStringLiteral("? ? 0000EE") << QStringLiteral("an animation through var() at 1:49");
     QTest::newRow("registered custom property")
         << QByteArray("@property --c { syntax: '<color>'; inherits: true; initial-value: red } p { color: "
                       "var(--c) }")
