@@ -304,8 +304,8 @@ void Gatherer::findColorKeyframes()
         }
         if (!colors && !custom)
             continue;
-        ColorKeyframes& found =
-            m_sheet.colorKeyframes.try_emplace(name, ColorKeyframes{at, false}).first->second;
+        ColorKeyframes& found = m_sheet.colorKeyframes.try_emplace(name, ColorKeyframes{at}).first->second;
+        found.colors = found.colors || colors;
         found.customProperties = found.customProperties || custom;
     }
 }

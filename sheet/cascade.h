@@ -45,9 +45,10 @@ struct RuleEntry {
 };
 
 struct ColorKeyframes {
-    std::size_t at = 0; // byte of the first such @keyframes
-    // Custom properties are among what they set: the colours of the
-    // animated element's descendants may change too.
+    std::size_t at = 0;  // byte of the first such @keyframes
+    bool colors = false; // they set a colour property itself
+    // They set a custom property: the colours that take it through var(),
+    // on the animated element and its descendants, may change.
     bool customProperties = false;
 };
 

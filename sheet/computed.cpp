@@ -120,7 +120,7 @@ private:
     std::optional<bool> bottomBorder(int element);
     std::optional<double> fontWeight(int element);
     std::optional<std::string> fontStyle(int element);
-    std::string animation(int element, bool& passesDown);
+    ColorKeyframes animation(int element, std::string& why);
 
     // The pieces of a value after substitution, or why there are none
     // (empty for invalid at computed-value time).
@@ -145,9 +145,10 @@ private:
     SheetPlaces m_places;
     CustomProperties m_custom;
     std::vector<ElementStyle> m_styles;
-    // By element: an animation of custom properties that its descendants'
-    // colours may inherit, why.
+    // By element: an animation of custom properties that the colours of
+    // its descendants may take, why.
     std::vector<std::string> m_animatedBelow;
+    bool m_tookVar = false; // a value substituted since this was last cleared had var()
 };
 
 template<typename Valid>
@@ -203,6 +204,7 @@ StyleComputer::substituted(int element, const SheetDeclaration& declaration, std
 {
     if (!hasVar(declaration))
         return rawPieces(declaration);
+    m_tookVar = true;
     SubstitutedValue value = m_custom.substitute(element, declaration);
     if (value.state == SubstitutedValue::State::Unresolved) {
         unresolved = value.unresolved;
@@ -788,28 +790,34 @@ std::optional<std::string> StyleComputer::fontStyle(int element)
     return "normal";
 }
 
-// Why an animation may change the element's colours, or nothing: it names
-// keyframes that set what the colours depend on. A name with no keyframes
-// animates nothing. `passesDown` where the keyframes set custom
-// properties, which the descendants inherit.
-std::string StyleComputer::animation(int element, bool& passesDown)
+// What the element's animation may change of what its colours depend on,
+// and why: it names keyframes that set that. A name with no keyframes
+// animates nothing; where the reader is unsure which it names, it may be
+// any.
+ColorKeyframes StyleComputer::animation(int element, std::string& why)
 {
-    passesDown = std::any_of(m_sheet.colorKeyframes.begin(), m_sheet.colorKeyframes.end(),
-                             [](const auto& keyframes) { return keyframes.second.customProperties; });
+    ColorKeyframes any;
+    for (const auto& [name, keyframes] : m_sheet.colorKeyframes) {
+        any.colors = any.colors || keyframes.colors;
+        any.customProperties = any.customProperties || keyframes.customProperties;
+    }
     if (m_sheet.colorKeyframes.empty())
         return {};
     const auto valid = [&](const SheetDeclaration&) { return Validity{}; };
     const Choice choice = choose(element, {"animation-name", "animation", "all"}, false, valid);
-    if (!choice.unresolved.empty())
-        return choice.unresolved;
+    if (!choice.unresolved.empty()) {
+        why = choice.unresolved;
+        return any;
+    }
     if (!choice.candidate || !wideKeyword(m_tokens, *choice.candidate->declaration).empty())
         return {};
     const SheetDeclaration& declaration = *choice.candidate->declaration;
     const std::string at = m_places.written(m_tokens[declaration.nameToken].begin);
-    if (hasVar(declaration))
-        return "an animation through var() at " + at + " is not evaluated";
-    std::string why;
-    passesDown = false;
+    if (hasVar(declaration)) {
+        why = "an animation through var() at " + at + " is not evaluated";
+        return any;
+    }
+    ColorKeyframes named;
     for (std::size_t token = declaration.value.begin; token < declaration.value.end; ++token) {
         const Kind k = m_tokens[token].kind;
         if (k != Kind::Ident && k != Kind::String)
@@ -817,12 +825,13 @@ std::string StyleComputer::animation(int element, bool& passesDown)
         const auto keyframes = m_sheet.colorKeyframes.find(std::string(m_tokens[token].value));
         if (keyframes == m_sheet.colorKeyframes.end())
             continue;
-        passesDown = passesDown || keyframes->second.customProperties;
+        named.colors = named.colors || keyframes->second.colors;
+        named.customProperties = named.customProperties || keyframes->second.customProperties;
         if (why.empty())
             why = "the animation " + keyframes->first + " at " + at + " (its @keyframes at " +
                   m_places.written(keyframes->second.at) + ") is not evaluated";
     }
-    return why;
+    return named;
 }
 
 std::vector<ElementStyle> StyleComputer::run()
@@ -831,24 +840,34 @@ std::vector<ElementStyle> StyleComputer::run()
     m_animatedBelow.resize(m_page.elements.size());
     for (int element = 0; element < static_cast<int>(m_page.elements.size()); ++element) {
         ElementStyle& style = m_styles[static_cast<std::size_t>(element)];
+        m_tookVar = false;
         style.usedScheme = usedScheme(element, style.schemeUnresolved);
+        const bool schemeTookVar = m_tookVar;
+        m_tookVar = false;
         style.color = color(element);
+        const bool colorTookVar = schemeTookVar || m_tookVar;
+        m_tookVar = false;
         style.background = background(element);
+        const bool backgroundTookVar = schemeTookVar || m_tookVar;
+        // An animation of a colour changes the element's own; one of a
+        // custom property, the colours that take custom properties, here
+        // and below.
         const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
-        const std::string fromParent =
-            parent >= 0 ? m_animatedBelow[static_cast<std::size_t>(parent)] : std::string();
-        bool passesDown = false;
-        std::string animated = animation(element, passesDown);
-        m_animatedBelow[static_cast<std::size_t>(element)] =
-            passesDown && !animated.empty() ? animated : fromParent;
-        if (animated.empty())
-            animated = fromParent;
-        if (!animated.empty()) {
-            for (ComputedColor* each : {&style.color, &style.background}) {
-                each->rgba.reset();
-                each->unresolved = animated;
+        std::string animated;
+        const ColorKeyframes animation = this->animation(element, animated);
+        std::string& below = m_animatedBelow[static_cast<std::size_t>(element)];
+        below = parent >= 0 ? m_animatedBelow[static_cast<std::size_t>(parent)] : std::string();
+        if (animation.customProperties)
+            below = animated;
+        const auto animate = [&](ComputedColor& computed, bool tookVar) {
+            const std::string& why = animation.colors ? animated : tookVar ? below : std::string();
+            if (!why.empty()) {
+                computed.rgba.reset();
+                computed.unresolved = why;
             }
-        }
+        };
+        animate(style.color, colorTookVar);
+        animate(style.background, backgroundTookVar);
         if (!style.schemeUnresolved.empty()) {
             for (ComputedColor* each : {&style.color, &style.background}) {
                 if (each->rgba && each->dependsOnScheme) {

@@ -374,10 +374,10 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
         << QByteArray("@-webkit-keyframes \"flash\" { to { color: red } } body { animation-name: flash } "
                       "p { color: #333 }")
         << QStringLiteral("? 333333 0000EE") << QStringLiteral("the animation flash at 1:57");
-    QTest::newRow("animation of a custom property a colour uses")
+    QTest::newRow("animation of a custom property a colour takes, there and below")
         << QByteArray("@keyframes pulse { to { --c: red } } :root { --text: var(--c, #333) } "
-                      "p { color: var(--text) } body { animation: pulse 1s }")
-        << QStringLiteral("? ? ?") << QStringLiteral("the animation pulse at 1:103");
+                      "p { color: var(--text) } body { animation: pulse 1s; background: #eee }")
+        << QStringLiteral("EEEEEE ? 0000EE") << QStringLiteral("the animation pulse at 1:103");
     QTest::newRow("animation named through var()")
         << QByteArray("@keyframes flash { to { background: red } } p { animation: var(--motion) }")
         << QStringLiteral("? ? 0000EE") << QStringLiteral("an animation through var() at 1:49");
