@@ -298,9 +298,10 @@ void TestSheetReader::pageColors_data()
 
     // Animations.
     QTest::newRow("keyframes of other properties, and of custom properties no colour uses")
-        << QByteArray("@keyframes fade { from { opacity: 0 } } @keyframes glow { to { --shadow: red } } "
+        << QByteArray("@keyframes slide { from { transform: translateX(9px) } } @keyframes glow { to { "
+                      "--shadow: red } } "
                       ":root { --text: #333 } p { color: var(--text); box-shadow: 0 0 2px var(--shadow); "
-                      "animation: fade 1s, 2s glow infinite }")
+                      "animation: slide 1s, 2s glow infinite }")
         << QStringLiteral("FFFFFF 333333 0000EE");
     QTest::newRow("an animation naming no keyframes animates nothing")
         << QByteArray("@keyframes flash { from { color: red } } p { color: #333; animation: flashy 1s } "
