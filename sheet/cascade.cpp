@@ -341,6 +341,8 @@ GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& 
 
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
 {
+    if (x.paintsText != y.paintsText)
+        return x.paintsText;
     const bool xImportant = x.declaration->important;
     if (xImportant != y.declaration->important)
         return xImportant;
@@ -350,6 +352,39 @@ bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
         return x.specificity > y.specificity;
     return x.declaration->nameToken > y.declaration->nameToken;
 }
+
+namespace {
+
+// The paragraph's first line is the first line of each block around it
+// too: a ::first-line or ::first-letter of any of them paints its text
+// and background, whatever the paragraph's own values. The reader leaves
+// them unsure.
+void addFirstLine(PageCascade& cascade, const SelectorList& list, const RuleEntry& entry,
+                  const PageTree& page, LinkState state, const NestingContext& nesting)
+{
+    if (page.p < 0)
+        return;
+    for (int element = 0; element < static_cast<int>(page.elements.size()); ++element) {
+        if (element != page.p && !page.contains(element, page.p))
+            continue;
+        const SimpleSelector* pseudo = matchFirstLine(list, page, element, state, nesting);
+        if (!pseudo)
+            continue;
+        CascadeCandidate candidate;
+        candidate.layerRank = entry.layerRank;
+        candidate.applies = Truth::Maybe;
+        candidate.paintsText = true;
+        candidate.unsure = "the pseudo-element ::" + pseudo->name;
+        candidate.unsureAt = pseudo->position;
+        for (const SheetDeclaration& declaration : *entry.declarations) {
+            candidate.declaration = &declaration;
+            cascade.elements[static_cast<std::size_t>(page.p)][declaration.name].push_back(candidate);
+        }
+        return;
+    }
+}
+
+} // namespace
 
 PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
                         const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme, LinkState state)
@@ -469,6 +504,9 @@ PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& to
                 cascade.elements[element][declaration.name].push_back(candidate);
             }
         }
+        if (entry.selectors >= 0)
+            addFirstLine(cascade, sheet.selectors[static_cast<std::size_t>(entry.selectors)], entry, page,
+                         state, nesting);
     }
     // With the layers' order unsure, every layered declaration only may
     // rank where it seems to.

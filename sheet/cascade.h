@@ -82,9 +82,13 @@ struct CascadeCandidate {
     std::string unsure;         // what, when it only may apply
     std::size_t unsureAt = 0;
     bool visitedOnly = false; // its rule matches only because the link is :visited
+    // From a ::first-line or ::first-letter of the element or of a block
+    // around it, which paints its text whatever the element's own values.
+    bool paintsText = false;
 };
 
-// Whether x wins over y: importance, then layer, specificity and order.
+// Whether x wins over y: what paints the text over the element's own
+// values, then importance, layer, specificity and order.
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y);
 
 // Every declaration that applies or may to one element, by property name,

@@ -930,6 +930,32 @@ MatchResult matchSelectorList(const SelectorList& list, const PageTree& page, in
     return result;
 }
 
+const SimpleSelector* matchFirstLine(const SelectorList& list, const PageTree& page, int element,
+                                     LinkState state, const NestingContext& nesting)
+{
+    if (!list.valid)
+        return nullptr;
+    const Matcher matcher(page, state, nesting);
+    for (const ComplexSelector& selector : list.selectors) {
+        const std::vector<SimpleSelector>& last = selector.compounds.back();
+        const auto pseudo = std::find_if(last.begin(), last.end(), [](const SimpleSelector& simple) {
+            return simple.kind == Simple::PseudoElement &&
+                   (simple.name == "first-line" || simple.name == "first-letter");
+        });
+        if (pseudo == last.end())
+            continue;
+        // The selector with the pseudo-element and what follows it left out.
+        ComplexSelector origin = selector;
+        std::vector<SimpleSelector>& compound = origin.compounds.back();
+        compound.erase(compound.begin() + (pseudo - last.begin()), compound.end());
+        if (compound.empty())
+            compound.emplace_back(); // universal
+        if (matcher.complex(origin, element) != Truth::No)
+            return &*pseudo;
+    }
+    return nullptr;
+}
+
 Specificity greatestSpecificity(const SelectorList& list, const NestingContext& nesting)
 {
     return greatestOf(list.selectors, nesting);

@@ -117,6 +117,12 @@ struct MatchResult {
 MatchResult matchSelectorList(const SelectorList& list, const PageTree& page, int element, LinkState state,
                               const NestingContext& nesting);
 
+// The ::first-line or ::first-letter of a selector in the list whose
+// originating element is this one, or may be; none where there is none.
+// These paint the element's own first line of text.
+const SimpleSelector* matchFirstLine(const SelectorList& list, const PageTree& page, int element,
+                                     LinkState state, const NestingContext& nesting);
+
 // The greatest specificity in the list, as & and :is() take it.
 Specificity greatestSpecificity(const SelectorList& list, const NestingContext& nesting);
 

@@ -237,6 +237,8 @@ void TestSheetReader::pageColors_data()
                "p, ::before p { color: red } p, a:not(::before) { color: red } p, ::before.x { color: red "
                "} p, ::part(!) { color: red } p, ::slotted(p a) { color: red } p, :host(p a) { color: red }")
         << plain;
+    QTest::newRow("::first-line of an inline element or of head paints nothing")
+        << QByteArray("a::first-line, head::first-line { color: red }") << plain;
     QTest::newRow("a pseudo-element in :is() is dropped alone")
         << QByteArray(":is(a, ::-moz-selection) { color: green }") << QStringLiteral("FFFFFF 000000 008000");
     QTest::newRow(":host() matches nothing in a document")
@@ -345,6 +347,15 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::newRow("pseudo-class not evaluated")
         << QByteArray("p, p:unknown-thing { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
         << QStringLiteral(":unknown-thing");
+    // ::first-line and ::first-letter paint the paragraph's text and what
+    // lies behind it, over its own values.
+    QTest::newRow("::first-line over a more specific rule")
+        << QByteArray("body p { color: blue } p::first-line { color: red }")
+        << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("the pseudo-element ::first-line at 1:25");
+    QTest::newRow("::first-letter of a block around the paragraph, over !important")
+        << QByteArray("p { color: green !important; background: #fff !important }\n"
+                      "body::first-letter { background: yellow }")
+        << QStringLiteral("? 008000 0000EE") << QStringLiteral("the pseudo-element ::first-letter at 2:5");
     // Browsers that do not know a pseudo-element drop the whole list.
     QTest::newRow("vendor pseudo-element beside a matching selector")
         << QByteArray("a, ::-moz-selection { color: red }") << QStringLiteral("FFFFFF 000000 ?")
