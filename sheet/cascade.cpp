@@ -331,30 +331,6 @@ GatheredSheet Gatherer::run(const SheetRules& rules)
     return std::move(m_sheet);
 }
 
-} // namespace
-
-GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
-                          const SheetRules& rules)
-{
-    return Gatherer(text, tokens).run(rules);
-}
-
-bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
-{
-    if (x.paintsText != y.paintsText)
-        return x.paintsText;
-    const bool xImportant = x.declaration->important;
-    if (xImportant != y.declaration->important)
-        return xImportant;
-    if (x.layerRank != y.layerRank)
-        return xImportant ? x.layerRank < y.layerRank : x.layerRank > y.layerRank;
-    if (x.specificity != y.specificity)
-        return x.specificity > y.specificity;
-    return x.declaration->nameToken > y.declaration->nameToken;
-}
-
-namespace {
-
 // The paragraph's first line is the first line of each block around it
 // too: a ::first-line or ::first-letter of any of them paints its text
 // and background, whatever the paragraph's own values. The reader leaves
@@ -385,6 +361,26 @@ void addFirstLine(PageCascade& cascade, const SelectorList& list, const RuleEntr
 }
 
 } // namespace
+
+GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
+                          const SheetRules& rules)
+{
+    return Gatherer(text, tokens).run(rules);
+}
+
+bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
+{
+    if (x.paintsText != y.paintsText)
+        return x.paintsText;
+    const bool xImportant = x.declaration->important;
+    if (xImportant != y.declaration->important)
+        return xImportant;
+    if (x.layerRank != y.layerRank)
+        return xImportant ? x.layerRank < y.layerRank : x.layerRank > y.layerRank;
+    if (x.specificity != y.specificity)
+        return x.specificity > y.specificity;
+    return x.declaration->nameToken > y.declaration->nameToken;
+}
 
 PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
                         const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme, LinkState state)

@@ -4,11 +4,13 @@
 // The cascade for the small page: which declarations of the sheet apply to
 // each element, in the order that decides between them (importance, layer,
 // specificity, order of appearance). The rules are gathered once from the
-// parsed sheet (selectors parsed, layers ordered, conditions noted); each
-// page (light or dark, and each link state) then matches them. A rule whose
-// selector or condition the reader cannot evaluate is kept as "may apply",
-// so that a later stage can tell whether it could win. The browser's own
-// defaults are not here: the computed values know them.
+// parsed sheet (selectors parsed, layers ordered, conditions noted, the
+// keyframes that touch colours found); each page (light or dark, and each
+// link state) then matches them. A rule whose selector or condition the
+// reader cannot evaluate is kept as "may apply", so that a later stage can
+// tell whether it could win; so is a ::first-line around the paragraph,
+// ahead of its own rules. The browser's own defaults are not here: the
+// computed values know them.
 
 #include "sheet/conditions.h"
 #include "sheet/page_tree.h"
