@@ -7,6 +7,7 @@
 #include "color/oklab.h"
 #include "color/srgb.h"
 #include "color/utf8.h"
+#include "css/characters.h"
 #include "css/css_tokens.h"
 
 #include <algorithm>
@@ -27,11 +28,6 @@ constexpr std::size_t kLongestText = 1000;
 // Quoted pieces of the text are cut to this many characters, so that a
 // message fits a tooltip.
 constexpr std::size_t kLongestQuote = 32;
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 // A piece of the user's text, fit to be quoted in a tooltip: in quotes, with
 // control characters shown as spaces, and cut short with "…".

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "css/css_tokens.h"
 
-#include <cfloat>
-#include <charconv>
-#include <cstdint>
+#include "css/characters.h"
 
 namespace tinctor {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool isNameStart(char c)
 {
@@ -61,56 +54,7 @@ private:
     std::size_t m_at = 0;
 };
 
-// Whether a number too large or too small for a double was too large: its
-// decimal exponent, counted from the first significant digit, is positive.
-bool overflows(std::string_view number)
-{
-    std::size_t at = number[0] == '+' || number[0] == '-' ? 1 : 0;
-    std::int64_t exponent = 0;
-    while (at < number.size() && number[at] == '0')
-        ++at;
-    const bool wholePart = at < number.size() && isDigit(number[at]);
-    while (at < number.size() && isDigit(number[at])) {
-        ++exponent;
-        ++at;
-    }
-    if (!wholePart && at < number.size() && number[at] == '.') {
-        for (++at; at < number.size() && number[at] == '0'; ++at)
-            --exponent;
-    }
-    const std::size_t e = number.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        const bool negative = number[e + 1] == '-';
-        std::int64_t written = 0;
-        for (std::size_t d = e + 1; d < number.size(); ++d) {
-            if (isDigit(number[d]) && written < 100000)
-                written = written * 10 + (number[d] - '0');
-        }
-        exponent += negative ? -written : written;
-    }
-    return exponent > 0;
-}
-
-// A number as CSS reads it: beyond what a double holds, it is the largest
-// double of its sign (which every reader then clamps) or zero.
-double numberValue(std::string_view number)
-{
-    const bool negative = number[0] == '-';
-    const std::string_view digits = number[0] == '+' || number[0] == '-' ? number.substr(1) : number;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range)
-        value = overflows(number) ? DBL_MAX : 0.0;
-    return negative ? -value : value;
-}
-
 } // namespace
-
-bool isCssSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
 {
@@ -136,7 +80,7 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
                 in.skip(1 + sign);
                 in.skipWhile(isDigit);
             }
-            token.value = numberValue(in.since(start));
+            token.value = cssNumberValue(in.since(start));
             token.kind = CssToken::Kind::Number;
             if (in.peek() == '%') {
                 in.skip();
@@ -174,21 +118,6 @@ std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset)
         tokens.push_back(token);
     }
     return tokens;
-}
-
-double cssNumberValue(std::string_view number)
-{
-    return numberValue(number);
-}
-
-std::string asciiLowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 } // namespace tinctor

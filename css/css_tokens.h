@@ -39,16 +39,4 @@ struct CssToken {
 // The tokens of text, whose first byte is at offset in the whole text.
 std::vector<CssToken> cssTokens(std::string_view text, std::size_t offset);
 
-// White space as CSS counts it: space, tab and the three line breaks.
-bool isCssSpace(char c);
-
-// Names, units and hex digits match in either case, and only ASCII letters
-// have cases in CSS: the bytes of other characters stay as they are, whatever
-// the locale.
-std::string asciiLowerCase(std::string_view text);
-
-// The value of a number as written ("-1.5e3"), as the tokens above give it:
-// beyond what a double holds, the largest double of its sign or zero.
-double cssNumberValue(std::string_view number);
-
 } // namespace tinctor

@@ -3,6 +3,7 @@
 
 #include "color/css_color.h"
 #include "color/css_named_colors.h"
+#include "css/characters.h"
 #include "css/css_tokens.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ constexpr std::array<std::string_view, 24> kOtherSystemColors = {
     "field",        "fieldtext",       "graytext",         "highlight",    "highlighttext", "mark",
     "marktext",     "selecteditem",    "selecteditemtext", "visitedtext",  "activeborder",  "activecaption",
     "appworkspace", "background",      "buttonhighlight",  "buttonshadow", "captiontext",   "infobackground"};
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 int hexValue(char c)
 {

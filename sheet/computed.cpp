@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/computed.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -31,11 +31,6 @@ constexpr std::array<std::string_view, 10> kBorderStyles = {"none",   "hidden", 
                                                             "double", "groove", "ridge",  "inset",  "outset"};
 constexpr std::array<std::string_view, 6> kSystemFonts = {"caption",     "icon",          "menu",
                                                           "message-box", "small-caption", "status-bar"};
-
-template<std::size_t N> bool among(const std::array<std::string_view, N>& words, std::string_view word)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
 
 // What the winner of a property's cascade is.
 struct Choice {

@@ -2,7 +2,7 @@
 #include "sheet/conditions.h"
 
 #include "color/css_color.h"
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>

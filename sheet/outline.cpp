@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/outline.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 
@@ -16,11 +16,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool isLineBreak(char c)
 {
     return c == '\n' || c == '\r';
-}
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 } // namespace

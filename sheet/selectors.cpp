@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/selectors.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +32,6 @@ constexpr std::array<std::string_view, 13> kPseudoElements = {
     "target-text", "spelling-error", "grammar-error"};
 constexpr std::array<std::string_view, 4> kLegacyPseudoElements = {"before", "after", "first-line",
                                                                    "first-letter"};
-
-template<std::size_t N> bool among(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 class SelectorParser {
 public:
