@@ -12,6 +12,7 @@
 
 #include "sheet/conditions.h"
 #include "sheet/page_tree.h"
+#include "sheet/parsed_sheet.h"
 #include "sheet/rules.h"
 #include "sheet/selectors.h"
 
@@ -60,8 +61,7 @@ struct GatheredSheet {
     std::vector<std::pair<std::string, std::size_t>> notEvaluatedRules; // @namespace, ... and bytes
 };
 
-GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
-                          const SheetRules& rules);
+GatheredSheet gatherRules(const ParsedSheet& sheet);
 
 struct CascadeCandidate {
     const SheetDeclaration* declaration = nullptr;
@@ -85,8 +85,7 @@ struct PageCascade {
     std::vector<ElementCascade> elements; // by the page tree's element index
 };
 
-PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
-                        const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme,
-                        LinkState state);
+PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                        ColorScheme scheme, LinkState state);
 
 } // namespace tinctor

@@ -35,9 +35,9 @@ struct Calculated {
 
 class ColorReader {
 public:
-    ColorReader(std::string_view text, const std::vector<SheetToken>& tokens,
-                const std::vector<ValuePiece>& pieces, ColorScheme used, const SheetPlaces& places)
-        : m_text(text), m_tokens(tokens), m_pieces(pieces), m_used(used), m_places(places)
+    ColorReader(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, ColorScheme used)
+        : m_text(sheet.text), m_tokens(sheet.tokens.list), m_pieces(pieces), m_used(used),
+          m_places(sheet.places)
     {}
 
     ColorValue read(PieceSpan span, int depth);
@@ -402,11 +402,10 @@ const SystemColors& systemColors(ColorScheme used)
     return used == ColorScheme::Dark ? kDarkSystemColors : kLightSystemColors;
 }
 
-ColorValue evaluateColor(std::string_view text, const std::vector<SheetToken>& tokens,
-                         const std::vector<ValuePiece>& pieces, PieceSpan span, ColorScheme used,
-                         const SheetPlaces& places)
+ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
+                         ColorScheme used)
 {
-    return ColorReader(text, tokens, pieces, used, places).read(span, 0);
+    return ColorReader(sheet, pieces, used).read(span, 0);
 }
 
 } // namespace tinctor

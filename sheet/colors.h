@@ -56,8 +56,7 @@ struct ColorValue {
     bool builtFromParts = false; // calc() inside
 };
 
-ColorValue evaluateColor(std::string_view text, const std::vector<SheetToken>& tokens,
-                         const std::vector<ValuePiece>& pieces, PieceSpan span, ColorScheme used,
-                         const SheetPlaces& places);
+ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
+                         ColorScheme used);
 
 } // namespace tinctor

@@ -55,10 +55,11 @@ struct Background {
 
 class StyleComputer {
 public:
-    StyleComputer(std::string_view text, const std::vector<SheetToken>& tokens, const GatheredSheet& sheet,
-                  const PageTree& page, const PageCascade& cascade, ColorScheme preferred, LinkState state)
-        : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_cascade(cascade),
-          m_preferred(preferred), m_state(state), m_places(text), m_custom(text, tokens, sheet, page, cascade)
+    StyleComputer(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                  const PageCascade& cascade, ColorScheme preferred, LinkState state)
+        : m_parsed(parsed), m_text(parsed.text), m_tokens(parsed.tokens.list), m_sheet(sheet), m_page(page),
+          m_cascade(cascade), m_preferred(preferred), m_state(state), m_places(parsed.places),
+          m_custom(parsed, sheet, page, cascade)
     {}
 
     std::vector<ElementStyle> run();
@@ -130,6 +131,7 @@ private:
     Background readBackground(const std::vector<ValuePiece>& pieces, ColorScheme used) const;
     Validity colorValidity(const SheetDeclaration& declaration) const;
 
+    const ParsedSheet& m_parsed;
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
     const GatheredSheet& m_sheet;
@@ -137,7 +139,7 @@ private:
     const PageCascade& m_cascade;
     ColorScheme m_preferred;
     LinkState m_state;
-    SheetPlaces m_places;
+    const SheetPlaces& m_places;
     CustomProperties m_custom;
     std::vector<ElementStyle> m_styles;
 };
@@ -208,8 +210,7 @@ StyleComputer::substituted(int element, const SheetDeclaration& declaration, std
 Validity StyleComputer::colorValidity(const SheetDeclaration& declaration) const
 {
     const std::vector<ValuePiece> pieces = rawPieces(declaration);
-    const ColorValue value =
-        evaluateColor(m_text, m_tokens, pieces, {0, pieces.size()}, ColorScheme::Light, m_places);
+    const ColorValue value = evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Light);
     if (value.kind == ColorValue::Kind::Invalid)
         return {Truth::No, {}};
     if (value.kind == ColorValue::Kind::NotEvaluated)
@@ -412,8 +413,7 @@ ComputedColor StyleComputer::color(int element)
         return initialColor(fromValue(declaration, *pieces, ColorValue{}));
     if (given == "revert")
         return browsers();
-    const ColorValue value =
-        evaluateColor(m_text, m_tokens, *pieces, {0, pieces->size()}, style.usedScheme, m_places);
+    const ColorValue value = evaluateColor(m_parsed, *pieces, {0, pieces->size()}, style.usedScheme);
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
         return inherit();
@@ -482,8 +482,7 @@ Background StyleComputer::readBackground(const std::vector<ValuePiece>& pieces, 
                 continue;
             }
             const std::size_t end = token.kind == Kind::Function ? closeOf(at) + 1 : at + 1;
-            ColorValue value =
-                evaluateColor(m_text, m_tokens, pieces, {at, std::min(end, pieces.size())}, used, m_places);
+            ColorValue value = evaluateColor(m_parsed, pieces, {at, std::min(end, pieces.size())}, used);
             if (value.kind == ColorValue::Kind::Invalid)
                 return {{},
                         false,
@@ -603,7 +602,7 @@ ComputedColor StyleComputer::background(int element)
         if (value.written.second == 0)
             return transparent;
     } else {
-        value = evaluateColor(m_text, m_tokens, *pieces, {0, pieces->size()}, style.usedScheme, m_places);
+        value = evaluateColor(m_parsed, *pieces, {0, pieces->size()}, style.usedScheme);
     }
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
@@ -830,11 +829,11 @@ std::vector<ElementStyle> StyleComputer::run()
 
 } // namespace
 
-std::vector<ElementStyle> computePageStyle(std::string_view text, const std::vector<SheetToken>& tokens,
-                                           const GatheredSheet& sheet, const PageTree& page,
-                                           const PageCascade& cascade, ColorScheme preferred, LinkState state)
+std::vector<ElementStyle> computePageStyle(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                           const PageTree& page, const PageCascade& cascade,
+                                           ColorScheme preferred, LinkState state)
 {
-    return StyleComputer(text, tokens, sheet, page, cascade, preferred, state).run();
+    return StyleComputer(parsed, sheet, page, cascade, preferred, state).run();
 }
 
 } // namespace tinctor

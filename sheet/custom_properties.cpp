@@ -35,11 +35,10 @@ std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclar
     return {};
 }
 
-CustomProperties::CustomProperties(std::string_view text, const std::vector<SheetToken>& tokens,
-                                   const GatheredSheet& sheet, const PageTree& page,
-                                   const PageCascade& cascade)
-    : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_cascade(cascade),
-      m_computed(page.elements.size()), m_places(text)
+CustomProperties::CustomProperties(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                   const PageTree& page, const PageCascade& cascade)
+    : m_tokens(parsed.tokens.list), m_places(parsed.places), m_sheet(sheet), m_page(page), m_cascade(cascade),
+      m_computed(page.elements.size())
 {}
 
 std::string CustomProperties::placeOf(std::size_t byte) const

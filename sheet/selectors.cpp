@@ -822,12 +822,11 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
 
 } // namespace
 
-SelectorList parseSelectorList(std::string_view text, const std::vector<SheetToken>& tokens,
-                               std::size_t begin, std::size_t end, bool relative)
+SelectorList parseSelectorList(const ParsedSheet& sheet, TokenSpan span, bool relative)
 {
     SelectorList result;
-    SelectorParser parser(text, tokens, result);
-    auto selectors = parser.list(begin, end, relative ? '&' : 0, false, 0);
+    SelectorParser parser(sheet.text, sheet.tokens.list, result);
+    auto selectors = parser.list(span.begin, span.end, relative ? '&' : 0, false, 0);
     if (!selectors || selectors->empty()) {
         result.valid = false;
         return result;
