@@ -2,6 +2,7 @@
 #include "sheet/cascade.h"
 
 #include "css/characters.h"
+#include "sheet/colors.h"
 
 #include <algorithm>
 
@@ -53,6 +54,16 @@ private:
 int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
                               const Context& context)
 {
+    for (const SheetDeclaration& declaration : declarations) {
+        if ((declaration.name != "color" && declaration.name != "background-color") ||
+            usesVar(m_tokens, declaration))
+            continue;
+        const std::vector<ValuePiece> pieces = piecesOf(declaration);
+        DeclaredColor color{evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Light), {}};
+        if (color.light.dependsOnScheme)
+            color.dark = evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Dark);
+        m_sheet.colors.emplace(&declaration, std::move(color));
+    }
     RuleEntry entry;
     entry.declarations = &declarations;
     entry.selectors = selectors;

@@ -10,6 +10,7 @@
 // so that a later stage can tell whether it could win. The browser's own
 // defaults are not here: the computed values know them.
 
+#include "sheet/color_value.h"
 #include "sheet/conditions.h"
 #include "sheet/page_tree.h"
 #include "sheet/parsed_sheet.h"
@@ -59,6 +60,8 @@ struct GatheredSheet {
     std::vector<std::size_t> imports;                                   // bytes of the @import rules
     std::vector<std::pair<std::string, std::size_t>> registered;        // @property names and their bytes
     std::vector<std::pair<std::string, std::size_t>> notEvaluatedRules; // @namespace, ... and bytes
+    // The values of the color and background-color declarations without var().
+    std::unordered_map<const SheetDeclaration*, DeclaredColor> colors;
 };
 
 GatheredSheet gatherRules(const ParsedSheet& sheet);

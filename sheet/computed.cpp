@@ -71,19 +71,9 @@ private:
     }
     std::vector<ValuePiece> rawPieces(const SheetDeclaration& declaration) const
     {
-        std::vector<ValuePiece> pieces;
-        for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at)
-            pieces.push_back({at, &declaration});
-        return pieces;
+        return piecesOf(declaration);
     }
-    bool hasVar(const SheetDeclaration& declaration) const
-    {
-        for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "var")
-                return true;
-        }
-        return false;
-    }
+    bool hasVar(const SheetDeclaration& declaration) const { return usesVar(m_tokens, declaration); }
     // The CSS-wide keyword a substituted value is, if it is one.
     std::string keywordOf(const std::vector<ValuePiece>& pieces) const
     {
@@ -130,6 +120,8 @@ private:
     ComputedColor inherited(int element, const ComputedColor& from);
     Background readBackground(const std::vector<ValuePiece>& pieces, ColorScheme used) const;
     Validity colorValidity(const SheetDeclaration& declaration) const;
+    ColorValue colorOf(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
+                       ColorScheme used) const;
 
     const ParsedSheet& m_parsed;
     std::string_view m_text;
@@ -209,13 +201,22 @@ StyleComputer::substituted(int element, const SheetDeclaration& declaration, std
 
 Validity StyleComputer::colorValidity(const SheetDeclaration& declaration) const
 {
-    const std::vector<ValuePiece> pieces = rawPieces(declaration);
-    const ColorValue value = evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Light);
+    const ColorValue value = colorOf(declaration, rawPieces(declaration), ColorScheme::Light);
     if (value.kind == ColorValue::Kind::Invalid)
         return {Truth::No, {}};
     if (value.kind == ColorValue::Kind::NotEvaluated)
         return {Truth::Maybe, value.notEvaluated};
     return {};
+}
+
+// The value gathered for a colour property, or read from the pieces var() gave.
+ColorValue StyleComputer::colorOf(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
+                                  ColorScheme used) const
+{
+    const auto declared = m_sheet.colors.find(&declaration);
+    if (declared != m_sheet.colors.end())
+        return declared->second.in(used);
+    return evaluateColor(m_parsed, pieces, {0, pieces.size()}, used);
 }
 
 std::optional<ByteRange> StyleComputer::bytesOf(const std::vector<ValuePiece>& pieces, PieceSpan span) const
@@ -413,7 +414,7 @@ ComputedColor StyleComputer::color(int element)
         return initialColor(fromValue(declaration, *pieces, ColorValue{}));
     if (given == "revert")
         return browsers();
-    const ColorValue value = evaluateColor(m_parsed, *pieces, {0, pieces->size()}, style.usedScheme);
+    const ColorValue value = colorOf(declaration, *pieces, style.usedScheme);
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
         return inherit();
@@ -602,7 +603,7 @@ ComputedColor StyleComputer::background(int element)
         if (value.written.second == 0)
             return transparent;
     } else {
-        value = evaluateColor(m_parsed, *pieces, {0, pieces->size()}, style.usedScheme);
+        value = colorOf(declaration, *pieces, style.usedScheme);
     }
     switch (value.kind) {
     case ColorValue::Kind::Invalid:

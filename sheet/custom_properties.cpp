@@ -35,6 +35,23 @@ std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclar
     return {};
 }
 
+bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
+{
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
+        if (tokens[at].kind == Kind::Function && asciiLowerCase(tokens[at].value) == "var")
+            return true;
+    }
+    return false;
+}
+
+std::vector<ValuePiece> piecesOf(const SheetDeclaration& declaration)
+{
+    std::vector<ValuePiece> pieces;
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at)
+        pieces.push_back({at, &declaration});
+    return pieces;
+}
+
 CustomProperties::CustomProperties(const ParsedSheet& parsed, const GatheredSheet& sheet,
                                    const PageTree& page, const PageCascade& cascade)
     : m_tokens(parsed.tokens.list), m_places(parsed.places), m_sheet(sheet), m_page(page), m_cascade(cascade),

@@ -69,4 +69,10 @@ private:
 // Whether a declaration's value is one of the CSS-wide keywords, and which.
 std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
 
+// Whether a declaration's value has var() in it: then it is known only after substitution.
+bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
+
+// The tokens of a declaration's value, as the pieces of a value without var().
+std::vector<ValuePiece> piecesOf(const SheetDeclaration& declaration);
+
 } // namespace tinctor
