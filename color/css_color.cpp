@@ -155,8 +155,7 @@ class NotationReader {
 public:
     NotationReader(const Notation& notation, std::string_view text, std::span<const SheetToken> tokens,
                    const CssColorReading& reading)
-        : m_notation(notation), m_text(text), m_tokens(tokens), m_reading(reading),
-          m_function(std::string(notation.name) + "()")
+        : m_notation(notation), m_text(text), m_tokens(tokens), m_reading(reading)
     {}
 
     // The components in the units the conversions take (channels and
@@ -167,6 +166,8 @@ public:
     std::size_t alphaPosition() const { return m_alphaPosition; }
 
 private:
+    // "rgb()", for messages.
+    std::string function() const { return std::string(m_notation.name) + "()"; }
     std::string_view textOf(const SheetToken& token) const
     {
         return m_text.substr(token.begin, token.end - token.begin);
@@ -180,7 +181,6 @@ private:
     std::string_view m_text;
     std::span<const SheetToken> m_tokens;
     const CssColorReading& m_reading;
-    std::string m_function;
     CssColorParse m_problem;
 
     const SheetToken* m_first = nullptr;
@@ -210,30 +210,30 @@ std::optional<double> NotationReader::readComponent(const SheetToken& token, std
     if (slot == 3)
         m_alphaPosition = token.begin;
     if (token.kind == Kind::Function)
-        return fail(token.begin, std::string(token.value) + "() inside " + m_function + " is not supported");
+        return fail(token.begin, std::string(token.value) + "() inside " + function() + " is not supported");
     if (isNone(token)) {
         if (m_commas && !(slot == 3 && m_reading.translucent))
-            return fail(token.begin, "'none' cannot appear in comma-separated " + m_function);
+            return fail(token.begin, "'none' cannot appear in comma-separated " + function());
         return 0.0;
     }
     const Component component = slot < 3 ? m_notation.components[slot] : Component::Alpha;
     const bool number = token.kind == Kind::Number;
     const bool percentage = token.kind == Kind::Percentage;
     if (m_commas && component == Component::Channel && (number || percentage) && token.kind != m_first->kind)
-        return fail(token.begin, "comma-separated " + m_function + " cannot mix numbers and percentages");
+        return fail(token.begin, "comma-separated " + function() + " cannot mix numbers and percentages");
     if (m_commas && component == Component::Percent && number)
         return fail(token.begin,
-                    quoted(textOf(token)) + " in comma-separated " + m_function + " must be a percentage");
+                    quoted(textOf(token)) + " in comma-separated " + function() + " must be a percentage");
 
-    const std::string where = quoted(textOf(token)) + " in " + m_function;
+    const auto where = [&] { return quoted(textOf(token)) + " in " + function(); };
     if (component == Component::Hue) {
         const auto angle = number || token.kind == Kind::Dimension ? degrees(token) : std::nullopt;
         if (!angle)
-            return fail(token.begin, where + " is not an angle");
+            return fail(token.begin, where() + " is not an angle");
         return std::isfinite(*angle) ? *angle : 0.0;
     }
     if (!number && !percentage)
-        return fail(token.begin, where + " is not a number");
+        return fail(token.begin, where() + " is not a number");
     const double v = token.number;
     switch (component) {
     case Component::Channel:
@@ -258,9 +258,9 @@ std::optional<double> NotationReader::readComponent(const SheetToken& token, std
 bool NotationReader::startCommas(const SheetToken& comma)
 {
     if (!m_notation.commasAllowed)
-        fail(comma.begin, m_function + " takes no commas");
+        fail(comma.begin, function() + " takes no commas");
     else if (isNone(*m_first))
-        fail(m_first->begin, "'none' cannot appear in comma-separated " + m_function);
+        fail(m_first->begin, "'none' cannot appear in comma-separated " + function());
     else
         m_commas = true;
     return m_commas;
@@ -279,27 +279,27 @@ std::optional<std::array<double, 4>> NotationReader::read(std::size_t& index)
         const SheetToken& token = m_tokens[index];
         const bool separator = token.kind == Kind::Comma || isSlash(token) || token.kind == Kind::CloseParen;
         if (separator && !pending.empty())
-            return fail(token.begin, m_function + " needs a value after '" + std::string(pending) + "'");
+            return fail(token.begin, function() + " needs a value after '" + std::string(pending) + "'");
         if (token.kind == Kind::CloseParen)
             break;
         if (token.kind == Kind::Comma) {
             if (!m_commas && count != 1)
-                return fail(token.begin, m_function + " mixes commas and spaces");
+                return fail(token.begin, function() + " mixes commas and spaces");
             if (!m_commas && !startCommas(token))
                 return std::nullopt;
         } else if (isSlash(token)) {
             if (m_commas)
-                return fail(token.begin, "comma-separated " + m_function + " cannot take '/'");
+                return fail(token.begin, "comma-separated " + function() + " cannot take '/'");
             if (slash)
-                return fail(token.begin, m_function + " takes one '/' only");
+                return fail(token.begin, function() + " takes one '/' only");
             if (count < 3)
                 break;
             slash = true;
         } else {
             if (m_commas && pending.empty())
-                return fail(token.begin, m_function + " needs a comma before " + quoted(textOf(token)));
+                return fail(token.begin, function() + " needs a comma before " + quoted(textOf(token)));
             if (count == (m_commas || slash ? 4 : 3))
-                return fail(token.begin, quoted(textOf(token)) + " is one value too many for " + m_function);
+                return fail(token.begin, quoted(textOf(token)) + " is one value too many for " + function());
             const auto value = readComponent(token, count);
             if (!value)
                 return std::nullopt;
@@ -309,7 +309,7 @@ std::optional<std::array<double, 4>> NotationReader::read(std::size_t& index)
     }
     if (count < 3) {
         return fail(m_tokens[index].begin, quoted(m_reading.written) + " has " + counted(count, "value") +
-                                               " where " + m_function + " needs 3");
+                                               " where " + function() + " needs 3");
     }
     ++index;
     return values;
