@@ -223,20 +223,7 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
         return defaulted(row, context, "revert"); // the sheet sets nothing: the browser's value
     const SheetDeclaration& declaration = *choice.candidate->declaration;
     std::vector<ValuePiece> pieces = writtenPieces(declaration);
-    std::string keyword = wideKeyword(m_tokens, declaration);
-    // Where the per-property code answered otherwise, it still does.
-    if (id == PropertyId::BackgroundImage && keyword == "inherit")
-        return unsure("background-image: inherit at " +
-                      m_places.written(m_tokens[declaration.nameToken].begin) + " is not evaluated");
-    if ((id == PropertyId::BorderBottomStyle || id == PropertyId::BorderBottomWidth ||
-         id == PropertyId::AnimationName) &&
-        keyword == "inherit")
-        keyword = "initial";
-    if (id == PropertyId::ColorScheme && keyword == "initial" && context.parent) {
-        ComputedValue light = keywordValue("light");
-        light.unresolved = context.parent->unresolved;
-        return light;
-    }
+    const std::string keyword = wideKeyword(m_tokens, declaration);
     if (!keyword.empty())
         return defaulted(row, context, keyword, {&declaration, &pieces, {0, pieces.size()}});
     if (row.substitutesVar) {
@@ -250,11 +237,11 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
         }
         if (pieces.empty())
             return defaulted(row, context, "unset"); // invalid at computed-value time
-        // A keyword that var() gives counts as if written; a revert-layer
-        // given so is left to the parser, which finds it invalid.
+        // A keyword that var() gives counts as if written. A revert-layer
+        // given so is not rolled back: the parser reads it (the colour
+        // parser calls it not evaluated).
         const std::string given = keywordOf(pieces);
-        if (!given.empty() && given != "revert-layer" &&
-            (id == PropertyId::Color || id == PropertyId::BackgroundColor))
+        if (!given.empty() && given != "revert-layer")
             return defaulted(row, context, given, {&declaration, &pieces, {0, 0}});
     }
     if (std::optional<ComputedValue> parsed = row.parse(context, declaration, pieces))
