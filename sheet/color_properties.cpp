@@ -28,11 +28,6 @@ constexpr std::array<std::string_view, 10> kImageFunctions = {"url",
                                                               "-webkit-image-set",
                                                               "cross-fade"};
 
-template<std::size_t N> bool among(const std::array<std::string_view, N>& words, std::string_view word)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 } // namespace
 
 Background readBackground(const ValueContext& context, const std::vector<ValuePiece>& pieces)
@@ -79,9 +74,11 @@ Background readBackground(const ValueContext& context, const std::vector<ValuePi
         case Kind::Hash:
         case Kind::Function: {
             const std::string name = asciiLowerCase(token.value);
-            if (token.kind == Kind::Ident && among(kBackgroundWords, name))
+            if (token.kind == Kind::Ident &&
+                std::ranges::find(kBackgroundWords, name) != kBackgroundWords.end())
                 continue;
-            if (token.kind == Kind::Function && among(kImageFunctions, name)) {
+            if (token.kind == Kind::Function &&
+                std::ranges::find(kImageFunctions, name) != kImageFunctions.end()) {
                 background.image = true;
                 at = closeOf(at);
                 continue;

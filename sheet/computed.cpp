@@ -59,14 +59,6 @@ public:
     std::vector<ElementStyle> run();
 
 private:
-    bool hasVar(const SheetDeclaration& declaration) const
-    {
-        for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "var")
-                return true;
-        }
-        return false;
-    }
     // The CSS-wide keyword a substituted value is, if it is one.
     std::string keywordOf(const std::vector<ValuePiece>& pieces) const
     {
@@ -158,7 +150,7 @@ Choice StyleComputer::choose(int element, const PropertyRow& row, const ValueCon
         const SheetDeclaration& declaration = *candidate->declaration;
         const std::string keyword = wideKeyword(m_tokens, declaration);
         Validity validity;
-        if (keyword.empty() && !hasVar(declaration)) {
+        if (keyword.empty() && !hasVar(m_tokens, declaration)) {
             if (declaration.name == "all")
                 validity = {Truth::No, {}};
             else if (row.valid)
@@ -227,7 +219,7 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
     if (!keyword.empty())
         return defaulted(row, context, keyword, {&declaration, &pieces, {0, pieces.size()}});
     if (row.substitutesVar) {
-        if (hasVar(declaration)) {
+        if (hasVar(m_tokens, declaration)) {
             SubstitutedValue value = m_custom.substitute(element, declaration);
             if (value.state == SubstitutedValue::State::Unresolved)
                 return unsure(value.unresolved);

@@ -18,24 +18,9 @@ constexpr std::array<std::string_view, 10> kBorderStyles = {"none",   "hidden", 
 constexpr std::array<std::string_view, 6> kSystemFonts = {"caption",     "icon",          "menu",
                                                           "message-box", "small-caption", "status-bar"};
 
-template<std::size_t N> bool among(const std::array<std::string_view, N>& words, std::string_view word)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 const SheetToken& tokenOf(const ValueContext& context, const std::vector<ValuePiece>& pieces, std::size_t at)
 {
     return context.tokens[pieces[at].token];
-}
-
-bool hasVar(const ValueContext& context, const std::vector<ValuePiece>& pieces)
-{
-    for (std::size_t at = 0; at < pieces.size(); ++at) {
-        const SheetToken& token = tokenOf(context, pieces, at);
-        if (token.kind == Kind::Function && asciiLowerCase(token.value) == "var")
-            return true;
-    }
-    return false;
 }
 
 // The properties that read their value as written are unsure of var().
@@ -234,13 +219,13 @@ std::optional<ComputedValue> parseBorderBottomStyle(const ValueContext& context,
                                                     const SheetDeclaration& declaration,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context, pieces))
+    if (hasVar(context.tokens, declaration))
         return varNotEvaluated(context, declaration);
     std::vector<std::string> styles;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
-        if (token.kind == Kind::Ident && among(kBorderStyles, word))
+        if (token.kind == Kind::Ident && std::ranges::find(kBorderStyles, word) != kBorderStyles.end())
             styles.push_back(word);
     }
     std::string bottom = styles.empty() ? "none" : styles[0];
@@ -255,7 +240,7 @@ std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
                                                     const SheetDeclaration& declaration,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context, pieces))
+    if (hasVar(context.tokens, declaration))
         return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
@@ -278,13 +263,13 @@ std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
 std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const SheetDeclaration& declaration,
                                              const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context, pieces))
+    if (hasVar(context.tokens, declaration))
         return varNotEvaluated(context, declaration);
     const std::optional<double> inherited = context.parent ? context.parent->number : 400;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
-        if (token.kind == Kind::Ident && among(kSystemFonts, word))
+        if (token.kind == Kind::Ident && std::ranges::find(kSystemFonts, word) != kSystemFonts.end())
             return unsure("the system font " + word + " is not evaluated");
         if (token.kind == Kind::Number && declaration.name == "font-weight")
             return numberValue(token.number);
@@ -310,12 +295,12 @@ std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const 
 std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const SheetDeclaration& declaration,
                                             const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context, pieces))
+    if (hasVar(context.tokens, declaration))
         return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
-        if (token.kind == Kind::Ident && among(kSystemFonts, word))
+        if (token.kind == Kind::Ident && std::ranges::find(kSystemFonts, word) != kSystemFonts.end())
             return unsure("the system font " + word + " is not evaluated");
         if (token.kind == Kind::Ident && (word == "italic" || word == "oblique"))
             return keywordValue(word);
@@ -427,6 +412,15 @@ ComputedValue colorValue(ComputedColor color)
     ComputedValue value;
     value.color = std::move(color);
     return value;
+}
+
+bool hasVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
+{
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
+        if (tokens[at].kind == SheetToken::Kind::Function && asciiLowerCase(tokens[at].value) == "var")
+            return true;
+    }
+    return false;
 }
 
 std::vector<ValuePiece> writtenPieces(const SheetDeclaration& declaration)

@@ -68,6 +68,8 @@ struct Validity {
     std::string why;
 };
 
+// Whether a declaration's value has var() in it, as written.
+bool hasVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
 // Tokens as a substituted value has them: the declaration's value as written.
 std::vector<ValuePiece> writtenPieces(const SheetDeclaration& declaration);
 
