@@ -4,7 +4,7 @@
 // The properties the page's colours and the link's cue depend on, each
 // described once as a row: its name, the shorthands that set it, whether it
 // inherits, its initial value, the browser's own value where the browser
-// sets one, and the parser of its value. The computed-value walk
+// sets one, which values the browser drops, and the parser of its value. The computed-value walk
 // (computed.cpp) runs the cascade and the CSS-wide keywords for every row
 // alike; a parser sees only a value that is none of those keywords.
 // Adding a property is a row, a parser, and a reader of its computed value.
@@ -43,6 +43,7 @@ struct ComputedValue {
     std::string unresolved;
 };
 
+// An unknown value of any property, saying why.
 ComputedValue unsure(std::string why);
 ComputedValue keywordValue(std::string keyword);
 ComputedValue numberValue(double number);
