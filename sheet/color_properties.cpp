@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/color_properties.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 10> kImageFunctions = {"url",
 Background readBackground(const ValueContext& context, const std::vector<ValuePiece>& pieces)
 {
     const auto tokenAt = [&](std::size_t at) -> const SheetToken& {
-        return context.tokens[pieces[at].token];
+        return context.tokens()[pieces[at].token];
     };
     Background background;
     background.color.kind = ColorValue::Kind::Color;
@@ -89,14 +89,13 @@ Background readBackground(const ValueContext& context, const std::vector<ValuePi
             }
             const std::size_t end = token.kind == Kind::Function ? closeOf(at) + 1 : at + 1;
             ColorValue value =
-                evaluateColor(context.text, context.tokens, pieces, {at, std::min(end, pieces.size())},
-                              context.used, context.places);
+                evaluateColor(context.sheet, pieces, {at, std::min(end, pieces.size())}, context.used);
             if (value.kind == ColorValue::Kind::Invalid)
                 return {{},
                         false,
                         {token.kind == Kind::Function ? Truth::Maybe : Truth::No,
                          "background: " + std::string(token.value) + " at " +
-                             context.places.written(token.begin) + " is not evaluated"}};
+                             context.sheet.places.written(token.begin) + " is not evaluated"}};
             if (value.kind == ColorValue::Kind::NotEvaluated)
                 return {{}, false, {Truth::Maybe, value.notEvaluated}};
             if (colorSeen || (lastComma != pieces.size() && !laterLayer))
@@ -121,9 +120,9 @@ std::optional<ByteRange> bytesOf(const ValueContext& context, const std::vector<
                                  PieceSpan span)
 {
     auto [begin, end] = span;
-    while (begin < end && context.tokens[pieces[begin].token].kind == Kind::Whitespace)
+    while (begin < end && context.tokens()[pieces[begin].token].kind == Kind::Whitespace)
         ++begin;
-    while (end > begin && context.tokens[pieces[end - 1].token].kind == Kind::Whitespace)
+    while (end > begin && context.tokens()[pieces[end - 1].token].kind == Kind::Whitespace)
         --end;
     if (begin >= end)
         return std::nullopt;
@@ -131,10 +130,20 @@ std::optional<ByteRange> bytesOf(const ValueContext& context, const std::vector<
         if (pieces[at].writtenIn != pieces[begin].writtenIn || pieces[at].token != pieces[at - 1].token + 1)
             return std::nullopt;
     }
-    return ByteRange{context.tokens[pieces[begin].token].begin, context.tokens[pieces[end - 1].token].end};
+    return ByteRange{context.tokens()[pieces[begin].token].begin,
+                     context.tokens()[pieces[end - 1].token].end};
 }
 
 } // namespace
+
+ColorValue declaredColor(const ValueContext& context, const SheetDeclaration& declaration,
+                         const std::vector<ValuePiece>& pieces, ColorScheme used)
+{
+    const auto gathered = context.gathered.colors.find(&declaration);
+    if (gathered != context.gathered.colors.end())
+        return gathered->second.in(used);
+    return evaluateColor(context.sheet, pieces, {0, pieces.size()}, used);
+}
 
 ComputedColor placedColor(const ValueContext& context, const SheetDeclaration& declaration,
                           const std::vector<ValuePiece>& pieces, const ColorValue& value)
@@ -143,19 +152,21 @@ ComputedColor placedColor(const ValueContext& context, const SheetDeclaration& d
     computed.rgba = value.rgba;
     computed.dependsOnScheme = value.dependsOnScheme;
     ValueSource source;
-    const std::size_t nameByte = context.tokens[declaration.nameToken].begin;
-    source.declaration = context.places.at(nameByte);
-    source.declarationText = std::string(context.text.substr(nameByte, declaration.valueEnd - nameByte));
+    const std::size_t nameByte = context.tokens()[declaration.nameToken].begin;
+    source.declaration = context.sheet.places.at(nameByte);
+    source.declarationText =
+        std::string(context.sheet.text.substr(nameByte, declaration.valueEnd - nameByte));
     const auto written = bytesOf(context, pieces, value.written);
     source.builtFromParts = value.builtFromParts || !written;
     if (written) {
         source.value = *written;
     } else {
-        const std::size_t valueBegin =
-            declaration.value.empty() ? declaration.valueEnd : context.tokens[declaration.value.begin].begin;
+        const std::size_t valueBegin = declaration.value.empty()
+                                           ? declaration.valueEnd
+                                           : context.tokens()[declaration.value.begin].begin;
         source.value = {valueBegin, declaration.valueEnd};
     }
-    source.valuePlace = context.places.at(source.value.begin);
+    source.valuePlace = context.sheet.places.at(source.value.begin);
     if (value.lightArgument)
         source.lightArgument = bytesOf(context, pieces, *value.lightArgument);
     if (value.darkArgument)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
-// What the colour properties share: a colour placed where it is written, so
-// that a writer can replace exactly its bytes, and the background shorthand
-// read for what the page's colours depend on.
+// What the colour properties share: the colour of a declaration, read once
+// at gathering where it has no var(); a colour placed where it is written,
+// so that a writer can replace exactly its bytes; and the background
+// shorthand read for what the page's colours depend on.
 
 #include "sheet/properties.h"
 
@@ -12,6 +13,11 @@
 
 namespace tinctor {
 
+// The colour of a color or background-color value: the one the cascade
+// read when it gathered a declaration without var(), or read from the
+// pieces var() gave.
+ColorValue declaredColor(const ValueContext& context, const SheetDeclaration& declaration,
+                         const std::vector<ValuePiece>& pieces, ColorScheme used);
 // A colour value placed where it is written.
 ComputedColor placedColor(const ValueContext& context, const SheetDeclaration& declaration,
                           const std::vector<ValuePiece>& pieces, const ColorValue& value);

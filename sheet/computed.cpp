@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/computed.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 #include "sheet/color_properties.h"
 #include "sheet/properties.h"
 
@@ -50,10 +50,10 @@ ComputedColor inheritedColor(const ComputedColor& from, ColorScheme used)
 
 class StyleComputer {
 public:
-    StyleComputer(std::string_view text, const std::vector<SheetToken>& tokens, const GatheredSheet& sheet,
-                  const PageTree& page, const PageCascade& cascade, ColorScheme preferred, LinkState state)
-        : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_cascade(cascade),
-          m_preferred(preferred), m_state(state), m_places(text), m_custom(text, tokens, sheet, page, cascade)
+    StyleComputer(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                  const PageCascade& cascade, ColorScheme preferred, LinkState state)
+        : m_parsed(parsed), m_tokens(parsed.tokens.list), m_sheet(sheet), m_page(page), m_cascade(cascade),
+          m_preferred(preferred), m_state(state), m_custom(parsed, sheet, page, cascade)
     {}
 
     std::vector<ElementStyle> run();
@@ -77,7 +77,7 @@ private:
     }
     std::string unsureWhy(const CascadeCandidate& candidate) const
     {
-        return candidate.unsure + " at " + m_places.written(candidate.unsureAt) + " is not evaluated";
+        return candidate.unsure + " at " + m_parsed.places.written(candidate.unsureAt) + " is not evaluated";
     }
 
     ValueContext contextOf(int element, PropertyId id) const;
@@ -92,14 +92,13 @@ private:
         return value;
     }
 
-    std::string_view m_text;
+    const ParsedSheet& m_parsed;
     const std::vector<SheetToken>& m_tokens;
     const GatheredSheet& m_sheet;
     const PageTree& m_page;
     const PageCascade& m_cascade;
     ColorScheme m_preferred;
     LinkState m_state;
-    SheetPlaces m_places;
     CustomProperties m_custom;
     std::vector<std::array<ComputedValue, kPropertyCount>> m_values; // by element, then property
     std::vector<ElementStyle> m_styles;
@@ -109,9 +108,8 @@ ValueContext StyleComputer::contextOf(int element, PropertyId id) const
 {
     const auto at = static_cast<std::size_t>(element);
     const int parent = m_page.elements[at].parent;
-    return {.text = m_text,
-            .tokens = m_tokens,
-            .places = m_places,
+    return {.sheet = m_parsed,
+            .gathered = m_sheet,
             .used = m_styles[at].usedScheme,
             .preferred = m_preferred,
             .link = element == m_page.a,
@@ -150,7 +148,7 @@ Choice StyleComputer::choose(int element, const PropertyRow& row, const ValueCon
         const SheetDeclaration& declaration = *candidate->declaration;
         const std::string keyword = wideKeyword(m_tokens, declaration);
         Validity validity;
-        if (keyword.empty() && !hasVar(m_tokens, declaration)) {
+        if (keyword.empty() && !usesVar(m_tokens, declaration)) {
             if (declaration.name == "all")
                 validity = {Truth::No, {}};
             else if (row.valid)
@@ -208,18 +206,18 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
         const SheetDeclaration* declaration = choice.candidate ? choice.candidate->declaration : nullptr;
         if (row.colour && declaration && declaration->name == row.name)
             return colorValue(
-                notEvaluatedColor(context, *declaration, writtenPieces(*declaration), choice.unresolved));
+                notEvaluatedColor(context, *declaration, piecesOf(*declaration), choice.unresolved));
         return unsure(choice.unresolved);
     }
     if (!choice.candidate)
         return defaulted(row, context, "revert"); // the sheet sets nothing: the browser's value
     const SheetDeclaration& declaration = *choice.candidate->declaration;
-    std::vector<ValuePiece> pieces = writtenPieces(declaration);
+    std::vector<ValuePiece> pieces = piecesOf(declaration);
     const std::string keyword = wideKeyword(m_tokens, declaration);
     if (!keyword.empty())
         return defaulted(row, context, keyword, {&declaration, &pieces, {0, pieces.size()}});
     if (row.substitutesVar) {
-        if (hasVar(m_tokens, declaration)) {
+        if (usesVar(m_tokens, declaration)) {
             SubstitutedValue value = m_custom.substitute(element, declaration);
             if (value.state == SubstitutedValue::State::Unresolved)
                 return unsure(value.unresolved);
@@ -304,11 +302,11 @@ std::vector<ElementStyle> StyleComputer::run()
 
 } // namespace
 
-std::vector<ElementStyle> computePageStyle(std::string_view text, const std::vector<SheetToken>& tokens,
-                                           const GatheredSheet& sheet, const PageTree& page,
-                                           const PageCascade& cascade, ColorScheme preferred, LinkState state)
+std::vector<ElementStyle> computePageStyle(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                           const PageTree& page, const PageCascade& cascade,
+                                           ColorScheme preferred, LinkState state)
 {
-    return StyleComputer(text, tokens, sheet, page, cascade, preferred, state).run();
+    return StyleComputer(parsed, sheet, page, cascade, preferred, state).run();
 }
 
 } // namespace tinctor

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/properties.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 #include "sheet/color_properties.h"
 
 #include <algorithm>
@@ -20,14 +20,15 @@ constexpr std::array<std::string_view, 6> kSystemFonts = {"caption",     "icon",
 
 const SheetToken& tokenOf(const ValueContext& context, const std::vector<ValuePiece>& pieces, std::size_t at)
 {
-    return context.tokens[pieces[at].token];
+    return context.tokens()[pieces[at].token];
 }
 
 // The properties that read their value as written are unsure of var().
 ComputedValue varNotEvaluated(const ValueContext& context, const SheetDeclaration& declaration)
 {
     return unsure(declaration.name + ": var() at " +
-                  context.places.written(context.tokens[declaration.nameToken].begin) + " is not evaluated");
+                  context.sheet.places.written(context.tokens()[declaration.nameToken].begin) +
+                  " is not evaluated");
 }
 
 ComputedValue transparent(const ValueContext&)
@@ -39,9 +40,7 @@ ComputedValue transparent(const ValueContext&)
 
 Validity colorValidity(const ValueContext& context, const SheetDeclaration& declaration)
 {
-    const std::vector<ValuePiece> pieces = writtenPieces(declaration);
-    const ColorValue value = evaluateColor(context.text, context.tokens, pieces, {0, pieces.size()},
-                                           ColorScheme::Light, context.places);
+    const ColorValue value = declaredColor(context, declaration, piecesOf(declaration), ColorScheme::Light);
     if (value.kind == ColorValue::Kind::Invalid)
         return {Truth::No, {}};
     if (value.kind == ColorValue::Kind::NotEvaluated)
@@ -52,7 +51,7 @@ Validity colorValidity(const ValueContext& context, const SheetDeclaration& decl
 Validity backgroundValidity(const ValueContext& context, const SheetDeclaration& declaration)
 {
     if (declaration.name == "background")
-        return readBackground(context, writtenPieces(declaration)).validity;
+        return readBackground(context, piecesOf(declaration)).validity;
     return declaration.name == "background-image" ? Validity{} : colorValidity(context, declaration);
 }
 
@@ -61,7 +60,7 @@ Validity backgroundValidity(const ValueContext& context, const SheetDeclaration&
 Validity colorSchemeValidity(const ValueContext& context, const SheetDeclaration& declaration)
 {
     for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-        const Kind kind = context.tokens[at].kind;
+        const Kind kind = context.tokens()[at].kind;
         if (kind != Kind::Ident && kind != Kind::Whitespace)
             return {Truth::No, {}};
     }
@@ -143,8 +142,7 @@ std::optional<ComputedValue> computedColor(const ValueContext& context, const Sh
 std::optional<ComputedValue> parseColor(const ValueContext& context, const SheetDeclaration& declaration,
                                         const std::vector<ValuePiece>& pieces)
 {
-    const ColorValue value =
-        evaluateColor(context.text, context.tokens, pieces, {0, pieces.size()}, context.used, context.places);
+    const ColorValue value = declaredColor(context, declaration, pieces, context.used);
     // currentcolor in color is the parent's colour: as inherit, which is
     // what an invalid value of an inherited property gives too.
     if (value.kind == ColorValue::Kind::CurrentColor)
@@ -170,10 +168,11 @@ std::optional<ComputedValue> parseBackgroundImage(const ValueContext& context,
     }
     if (!image)
         return keywordValue("none");
-    const std::size_t nameByte = context.tokens[declaration.nameToken].begin;
-    return unsure("an image behind the text (" +
-                  std::string(context.text.substr(nameByte, declaration.valueEnd - nameByte).substr(0, 60)) +
-                  " at " + context.places.written(nameByte) + ") is not evaluated");
+    const std::size_t nameByte = context.tokens()[declaration.nameToken].begin;
+    return unsure(
+        "an image behind the text (" +
+        std::string(context.sheet.text.substr(nameByte, declaration.valueEnd - nameByte).substr(0, 60)) +
+        " at " + context.sheet.places.written(nameByte) + ") is not evaluated");
 }
 
 std::optional<ComputedValue> parseBackgroundColor(const ValueContext& context,
@@ -182,8 +181,7 @@ std::optional<ComputedValue> parseBackgroundColor(const ValueContext& context,
 {
     if (declaration.name != "background") {
         return computedColor(context, declaration, pieces,
-                             evaluateColor(context.text, context.tokens, pieces, {0, pieces.size()},
-                                           context.used, context.places));
+                             declaredColor(context, declaration, pieces, context.used));
     }
     const Background read = readBackground(context, pieces);
     if (read.validity.valid == Truth::Maybe)
@@ -219,7 +217,7 @@ std::optional<ComputedValue> parseBorderBottomStyle(const ValueContext& context,
                                                     const SheetDeclaration& declaration,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context.tokens, declaration))
+    if (usesVar(context.tokens(), declaration))
         return varNotEvaluated(context, declaration);
     std::vector<std::string> styles;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
@@ -240,7 +238,7 @@ std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
                                                     const SheetDeclaration& declaration,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context.tokens, declaration))
+    if (usesVar(context.tokens(), declaration))
         return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
@@ -263,7 +261,7 @@ std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
 std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const SheetDeclaration& declaration,
                                              const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context.tokens, declaration))
+    if (usesVar(context.tokens(), declaration))
         return varNotEvaluated(context, declaration);
     const std::optional<double> inherited = context.parent ? context.parent->number : 400;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
@@ -295,7 +293,7 @@ std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const 
 std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const SheetDeclaration& declaration,
                                             const std::vector<ValuePiece>& pieces)
 {
-    if (hasVar(context.tokens, declaration))
+    if (usesVar(context.tokens(), declaration))
         return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
@@ -316,7 +314,8 @@ std::optional<ComputedValue> parseAnimationName(const ValueContext& context,
 {
     if (pieces.size() == 1 && identIs(tokenOf(context, pieces, 0), "none"))
         return keywordValue("none");
-    return unsure("an animation at " + context.places.written(context.tokens[declaration.nameToken].begin) +
+    return unsure("an animation at " +
+                  context.sheet.places.written(context.tokens()[declaration.nameToken].begin) +
                   " is not evaluated");
 }
 
@@ -412,23 +411,6 @@ ComputedValue colorValue(ComputedColor color)
     ComputedValue value;
     value.color = std::move(color);
     return value;
-}
-
-bool hasVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
-{
-    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-        if (tokens[at].kind == SheetToken::Kind::Function && asciiLowerCase(tokens[at].value) == "var")
-            return true;
-    }
-    return false;
-}
-
-std::vector<ValuePiece> writtenPieces(const SheetDeclaration& declaration)
-{
-    std::vector<ValuePiece> pieces;
-    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at)
-        pieces.push_back({at, &declaration});
-    return pieces;
 }
 
 const PropertyRow& propertyRow(PropertyId id)

@@ -4,9 +4,10 @@
 // The properties the page's colours and the link's cue depend on, each
 // described once as a row: its name, the shorthands that set it, whether it
 // inherits, its initial value, the browser's own value where the browser
-// sets one, which values the browser drops, and the parser of its value. The computed-value walk
-// (computed.cpp) runs the cascade and the CSS-wide keywords for every row
-// alike; a parser sees only a value that is none of those keywords.
+// sets one, which values the browser drops, and the parser of its value.
+// The computed-value walk (computed.cpp) runs the cascade and the CSS-wide
+// keywords for every row alike; a parser sees only a value that is none of
+// those keywords.
 // Adding a property is a row, a parser, and a reader of its computed value.
 
 #include "sheet/computed.h"
@@ -51,15 +52,16 @@ ComputedValue colorValue(ComputedColor color);
 
 // What a parser reads besides the value itself.
 struct ValueContext {
-    std::string_view text;
-    const std::vector<SheetToken>& tokens;
-    const SheetPlaces& places;
+    const ParsedSheet& sheet;
+    const GatheredSheet& gathered;         // the colours read once from declarations without var()
     ColorScheme used = ColorScheme::Light; // the element's used colour scheme
     ColorScheme preferred = ColorScheme::Light;
     bool link = false; // the element is the link
     LinkState state = LinkState::None;
     const ComputedValue* parent = nullptr; // the parent's value of the property; none at the root
     const ComputedColor* color = nullptr;  // the element's colour, for currentcolor
+
+    const std::vector<SheetToken>& tokens() const { return sheet.tokens.list; }
 };
 
 // Whether a declaration's value is valid as written: invalid (the browser
@@ -68,11 +70,6 @@ struct Validity {
     Truth valid = Truth::Yes;
     std::string why;
 };
-
-// Whether a declaration's value has var() in it, as written.
-bool hasVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
-// Tokens as a substituted value has them: the declaration's value as written.
-std::vector<ValuePiece> writtenPieces(const SheetDeclaration& declaration);
 
 struct PropertyRow {
     PropertyId id = PropertyId::Color;
