@@ -260,6 +260,9 @@ void TestSheetReader::pageColors_data()
                "body { color: green; background: #eee } p { color: var(--x, red); color: var(--x, inherit); "
                "background-color: var(--x, inherit) }")
         << QStringLiteral("EEEEEE 008000 0000EE");
+    QTest::newRow("a keyword out of var() counts as written in color-scheme too")
+        << QByteArray(":root { color-scheme: dark } body { color-scheme: var(--x, inherit) }")
+        << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
     QTest::newRow("custom properties inherit")
         << QByteArray(":root { --c: green } p { color: var(--c) }") << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("var() inside rgb()") << QByteArray(":root { --g: 0, 128, 0 } p { color: rgb(var(--g)) }")
@@ -297,6 +300,9 @@ void TestSheetReader::pageColors_data()
         << QStringLiteral("123456 123456 0000EE");
     QTest::newRow("an image's shorthand resets the colour")
         << QByteArray("body { background-color: red; background: none }") << plain;
+    QTest::newRow("background: inherit takes the parent's colour and its want of an image")
+        << QByteArray("body { background: #eee } p { background: inherit }")
+        << QStringLiteral("EEEEEE 000000 0000EE");
 
     // Animations.
     QTest::newRow("keyframes of other properties, and of custom properties no colour uses")
@@ -397,6 +403,19 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
         << QByteArray("@property --c { syntax: '<color>'; inherits: true; initial-value: red } p { color: "
                       "var(--c) }")
         << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("@property at 1:1");
+    QTest::newRow("color-scheme that may apply")
+        << QByteArray(
+               "@container (min-width: 1px) { :root { color-scheme: dark } } p { color: light-dark(#111, "
+               "#eee) }")
+        << QStringLiteral("? ? ? | ? ? ?") << QStringLiteral("color-scheme: @container at 1:1");
+    QTest::newRow("light-dark() inherited into another color-scheme")
+        << QByteArray(":root { color-scheme: dark } body { color: light-dark(#111, #eee) } p { color-scheme: "
+                      "light }")
+        << QStringLiteral("121212 ? 0000EE | 121212 ? 0000EE")
+        << QStringLiteral("inherited into another color-scheme");
+    QTest::newRow("animation") << QByteArray("@keyframes k { to { color: red } } a { animation: k 1s }")
+                               << QStringLiteral("FFFFFF 000000 ?")
+                               << QStringLiteral("the animation k at 1:40");
 }
 
 void TestSheetReader::unresolvedNamesTheConstructAndPlace()
@@ -461,10 +480,16 @@ void TestSheetReader::linkCue_data()
     QTest::newRow("longhand underline")
         << QByteArray("a { text-decoration: none; text-decoration-line: underline }")
         << int(LinkCue::Underline) << true;
+    QTest::newRow("revert gives the browser's underline back")
+        << QByteArray("a { text-decoration: none } a { text-decoration: revert }") << int(LinkCue::Underline)
+        << true;
     QTest::newRow("bottom border") << QByteArray("a { text-decoration: none; border-bottom: 1px solid }")
                                    << int(LinkCue::Border) << false;
     QTest::newRow("border of zero width")
         << QByteArray("a { text-decoration: none; border-bottom: 0 solid }") << int(LinkCue::None) << false;
+    QTest::newRow("border inherited from the paragraph")
+        << QByteArray("p { border-bottom: 1px solid } a { text-decoration: none; border-bottom: inherit }")
+        << int(LinkCue::Border) << false;
     QTest::newRow("bold link") << QByteArray("a { text-decoration: none; font-weight: bold }")
                                << int(LinkCue::Weight) << false;
     QTest::newRow("bold text and link alike")
