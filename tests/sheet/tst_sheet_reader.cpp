@@ -392,6 +392,10 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
         << QByteArray("@-webkit-keyframes \"flash\" { to { color: red } } body { animation-name: flash } "
                       "p { color: #333 }")
         << QStringLiteral("? 333333 0000EE") << QStringLiteral("the animation flash at 1:57");
+    QTest::newRow("animation-name: inherit takes the parent's animation")
+        << QByteArray("@keyframes k { to { color: red } } body { animation: k 1s } "
+                      "p { color: #333; animation-name: inherit }")
+        << QStringLiteral("? ? 0000EE") << QStringLiteral("the animation k at 1:43");
     QTest::newRow("animation of a custom property a colour takes, there and below")
         << QByteArray("@keyframes pulse { to { --c: red } } :root { --text: var(--c, #333) } "
                       "p { color: var(--text) } body { animation: pulse 1s; background: #eee }")
