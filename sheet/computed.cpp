@@ -715,7 +715,15 @@ std::optional<double> StyleComputer::fontWeight(int element)
     const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
     const std::optional<double> inheritedWeight =
         parent >= 0 ? m_styles[static_cast<std::size_t>(parent)].fontWeight : std::optional<double>(400);
-    const auto valid = [&](const SheetDeclaration&) { return Validity{}; };
+    // A weight is a number from 1 to 1000: the browser drops any other.
+    const auto valid = [&](const SheetDeclaration& declaration) {
+        if (declaration.name != "font-weight" || declaration.value.end - declaration.value.begin != 1)
+            return Validity{};
+        const SheetToken& weight = m_tokens[declaration.value.begin];
+        if (weight.kind == Kind::Number && (weight.number < 1 || weight.number > 1000))
+            return Validity{Truth::No, {}};
+        return Validity{};
+    };
     const Choice choice = choose(element, {"font-weight", "font", "all"}, false, valid);
     if (!choice.unresolved.empty())
         return std::nullopt;

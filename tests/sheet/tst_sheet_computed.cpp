@@ -45,6 +45,8 @@ class TestSheetComputed : public QObject {
 private Q_SLOTS:
     void relativeWeights_data();
     void relativeWeights();
+    void weightsOutOfRangeAreInvalid_data();
+    void weightsOutOfRangeAreInvalid();
     void wideKeywords_data();
     void wideKeywords();
 };
@@ -109,6 +111,29 @@ void TestSheetComputed::relativeWeights()
     // The font shorthand sets the same weight.
     QCOMPARE(weightText(stages::StagedSheet(p + "a { font: bolder 16px serif }").style("a").fontWeight),
              bolder);
+}
+
+void TestSheetComputed::weightsOutOfRangeAreInvalid_data()
+{
+    QTest::addColumn<QByteArray>("weight");
+    QTest::addColumn<QString>("computed"); // after "font-weight: bold" in the same block
+
+    // CSS Fonts 4, 2.2 Font weight: "Only values greater than or equal to 1,
+    // and less than or equal to 1000, are valid, and all other values are
+    // invalid": an invalid declaration is dropped, the one before it stays.
+    QTest::newRow("1 is valid") << QByteArray("1") << QStringLiteral("1");
+    QTest::newRow("1000 is valid") << QByteArray("1000") << QStringLiteral("1000");
+    QTest::newRow("0 is invalid") << QByteArray("0") << QStringLiteral("700");
+    QTest::newRow("1001 is invalid") << QByteArray("1001") << QStringLiteral("700");
+    QTest::newRow("a negative weight is invalid") << QByteArray("-400") << QStringLiteral("700");
+}
+
+void TestSheetComputed::weightsOutOfRangeAreInvalid()
+{
+    QFETCH(QByteArray, weight);
+    QFETCH(QString, computed);
+    const stages::StagedSheet sheet("p { font-weight: bold; font-weight: " + weight + " }");
+    QCOMPARE(weightText(sheet.style("p").fontWeight), computed);
 }
 
 void TestSheetComputed::wideKeywords_data()
