@@ -34,20 +34,19 @@ inline SheetTokens tokensOf(std::string_view text)
 
 class StagedSheet {
 public:
-    // The page is html > body > p > a; with a scope, html > body > div > p > a,
+    // The page is html > body > p > a, as shown with the link in no state
+    // (not hovered, not visited); with a scope, html > body > div > p > a,
     // the div carrying the scope's attributes.
     explicit StagedSheet(const QByteArray& text, ColorScheme scheme = ColorScheme::Light,
-                         const CarriedAttributes& scope = {}, LinkState state = LinkState::None)
+                         const CarriedAttributes& scope = {})
         : m_text(text.toStdString()), m_tokens(sheetTokens(m_text)),
           m_rules(consumeStyleSheet(m_tokens.list)), m_sheet(gatherRules(m_text, m_tokens.list, m_rules)),
-          m_page(pageTree(scope, !scope.empty(), {})), m_scheme(scheme), m_state(state),
-          m_cascade(cascadePage(m_text, m_tokens.list, m_sheet, m_page, scheme, state))
+          m_page(pageTree(scope, !scope.empty(), {})), m_scheme(scheme),
+          m_cascade(cascadePage(m_text, m_tokens.list, m_sheet, m_page, scheme, LinkState::None))
     {}
     // The stages keep views into the text and the tokens: the sheet stays where it is built.
     StagedSheet(const StagedSheet&) = delete;
     StagedSheet& operator=(const StagedSheet&) = delete;
-
-    const PageTree& page() const { return m_page; }
 
     // An element of the page by its tag: "html", "body", "div", "p", "a".
     int element(std::string_view tag) const
@@ -70,7 +69,7 @@ public:
 
     Truth matches(std::string_view tag) const
     {
-        return matchSelectorList(firstSelectors(), m_page, element(tag), m_state, {}).truth;
+        return matchSelectorList(firstSelectors(), m_page, element(tag), LinkState::None, {}).truth;
     }
 
     // The condition of the sheet's first rule, an @media or @supports rule.
@@ -129,7 +128,7 @@ public:
 
     std::vector<ElementStyle> styles() const
     {
-        return computePageStyle(m_text, m_tokens.list, m_sheet, m_page, m_cascade, m_scheme, m_state);
+        return computePageStyle(m_text, m_tokens.list, m_sheet, m_page, m_cascade, m_scheme, LinkState::None);
     }
 
     ElementStyle style(std::string_view tag) const
@@ -144,7 +143,6 @@ private:
     GatheredSheet m_sheet;
     PageTree m_page;
     ColorScheme m_scheme;
-    LinkState m_state;
     PageCascade m_cascade;
 };
 

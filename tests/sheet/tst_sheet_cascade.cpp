@@ -48,8 +48,9 @@ void TestSheetCascade::winner_data()
 
     // 6.4 Cascade Layers: for normal declarations, earlier layers lose to
     // later ones and all layers to unlayered rules; for important ones the
-    // order is reversed. 6.4.2: a layer's own rules come after its
-    // sublayers'. 6.4.1: @import and @layer statements name layers in order.
+    // order is reversed. A layer's own rules come after its sublayers'
+    // (nested and dotted names alike), and @import and @layer statements
+    // name layers in the order they are met.
     QTest::newRow("unlayered beats layered")
         << QByteArray("@layer x { body p { color: red } } p { color: blue }") << QStringLiteral("p")
         << QStringLiteral("color") << QStringLiteral("blue");

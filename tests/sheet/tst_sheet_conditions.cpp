@@ -31,10 +31,11 @@ void TestSheetConditions::media_data()
     QTest::newRow("not print") << QByteArray("not print") << QStringLiteral("yes") << QStringLiteral("yes");
     QTest::newRow("only screen and orientation") << QByteArray("only screen and (orientation: landscape)")
                                                  << QStringLiteral("yes") << QStringLiteral("yes");
-    QTest::newRow("unknown media type") << QByteArray("tv") << QStringLiteral("no") << QStringLiteral("no");
+    QTest::newRow("tv") << QByteArray("tv") << QStringLiteral("no") << QStringLiteral("no");
 
-    // 2.4.3 Range context: "(400px <= width <= 700px)", "(width >= 600px)"
-    // is "(min-width: 600px)"; at 1280 x 720, with the boundaries.
+    // 2.4.3 Evaluating Media Features in a Range Context, 2.4.4 "min-" and
+    // "max-" ("(min-height: 600px)" is "(height >= 600px)") and 4.1 Width
+    // ("@media (400px <= width <= 700px)"): at 1280 x 720, with the bounds.
     QTest::newRow("min-width holds on 1280 pixels")
         << QByteArray("(min-width: 1000px)") << QStringLiteral("yes") << QStringLiteral("yes");
     QTest::newRow("max-width does not")
@@ -51,25 +52,46 @@ void TestSheetConditions::media_data()
         << QByteArray("(720px = height)") << QStringLiteral("yes") << QStringLiteral("yes");
     QTest::newRow("not a range") << QByteArray("not (width < 600px)") << QStringLiteral("yes")
                                  << QStringLiteral("yes");
-    // 5.1.1 (CSS Values: 1em in a media query is the initial font size, 16px).
+    // 4.1 Width: "(min-width: 20em)", the em relative to the initial
+    // font-size, 16px.
     QTest::newRow("80em is 1280 pixels")
         << QByteArray("(min-width: 80em)") << QStringLiteral("yes") << QStringLiteral("yes");
     QTest::newRow("81em is wider") << QByteArray("(min-width: 81em)") << QStringLiteral("no")
                                    << QStringLiteral("no");
 
-    // 2.1 Combining media queries: a comma is "or"; 3.1 Error handling:
-    // "@media (example, all,), speech" is "not all, speech", "@media &test,
-    // screen" is "not all, screen".
+    // 2.1 Combining media queries: a comma is "or".
     QTest::newRow("or and commas") << QByteArray("(max-width: 10px) or (min-height: 500px)")
                                    << QStringLiteral("yes") << QStringLiteral("yes");
     QTest::newRow("print or a small height")
         << QByteArray("print, (max-height: 400px)") << QStringLiteral("no") << QStringLiteral("no");
+    // 3.1 Evaluating Media Queries: <general-enclosed> is unknown, the
+    // negation of unknown is unknown, and unknown where a true or false is
+    // wanted is false: "not unknown(function)" is not true.
+    QTest::newRow("general enclosed")
+        << QByteArray("unknown(function)") << QStringLiteral("no") << QStringLiteral("no");
+    QTest::newRow("not general enclosed")
+        << QByteArray("not unknown(function)") << QStringLiteral("no") << QStringLiteral("no");
+    // 3.2 Error Handling: "@media (example, all,), speech" and "@media
+    // &test, speech" are "not all, speech"; "unknown" is false and "not
+    // unknown" true; "or and (color)" is "not all"; "(min-orientation:
+    // portrait)" is an unknown feature, "not all".
     QTest::newRow("malformed query is not all")
         << QByteArray("(example, all,), speech") << QStringLiteral("no") << QStringLiteral("no");
     QTest::newRow("malformed query beside screen")
         << QByteArray("&test, screen") << QStringLiteral("yes") << QStringLiteral("yes");
+    QTest::newRow("unknown media type")
+        << QByteArray("unknown") << QStringLiteral("no") << QStringLiteral("no");
+    QTest::newRow("not unknown media type")
+        << QByteArray("not unknown") << QStringLiteral("yes") << QStringLiteral("yes");
+    QTest::newRow("or as a media type")
+        << QByteArray("or and (color)") << QStringLiteral("no") << QStringLiteral("no");
+    QTest::newRow("a discrete feature with a prefix")
+        << QByteArray("(min-orientation:portrait)") << QStringLiteral("no") << QStringLiteral("no");
+    // 4.4 Orientation: "(orientation:portrait)" on a landscape screen.
+    QTest::newRow("portrait") << QByteArray("(orientation:portrait)") << QStringLiteral("no")
+                              << QStringLiteral("no");
 
-    // Media Queries 5, 12 User preference media features: the page prefers
+    // Media Queries 5, User Preference Media Features: the page prefers
     // its colour scheme and nothing else.
     QTest::newRow("prefers-color-scheme: dark")
         << QByteArray("(prefers-color-scheme: dark)") << QStringLiteral("no") << QStringLiteral("yes");
@@ -92,9 +114,15 @@ void TestSheetConditions::media()
     QFETCH(QString, light);
     QFETCH(QString, dark);
     const QByteArray text = "@media " + queries + " {}";
+    // Where the engine and Media Queries 4 disagree today.
+    QEXPECT_FAIL("not general enclosed",
+                 "the engine reads <general-enclosed> as false, so its negation as true", Abort);
     QEXPECT_FAIL(
         "malformed query is not all",
         "a parenthesis that cannot be a media feature is read as one the engine does not know: maybe", Abort);
+    QEXPECT_FAIL("a discrete feature with a prefix",
+                 "a prefix on a discrete feature is read as a feature the engine does not know: maybe",
+                 Abort);
     QCOMPARE(stages::truthText(stages::StagedSheet(text, ColorScheme::Light).mediaCondition().truth), light);
     QCOMPARE(stages::truthText(stages::StagedSheet(text, ColorScheme::Dark).mediaCondition().truth), dark);
 }
