@@ -4,7 +4,7 @@
 #include "color/color_code.h"
 #include "color/contrast.h"
 #include "color/readable.h"
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <array>
 #include <charconv>

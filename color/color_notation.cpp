@@ -4,7 +4,7 @@
 #include "color/color_code.h"
 #include "color/css_color.h"
 #include "color/oklab.h"
-#include "css/css_tokens.h"
+#include "css/characters.h"
 #include "css/tokens.h"
 
 #include <algorithm>
@@ -23,11 +23,6 @@ using Kind = SheetToken::Kind;
 
 // More decimals than any colour of 8-bit channels needs to read back.
 constexpr int kMostDecimals = 12;
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 std::string hexIn(std::string digits, HexCase letters)
 {

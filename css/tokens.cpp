@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "css/tokens.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <cstdint>
 
@@ -10,16 +10,6 @@ namespace tinctor {
 namespace {
 
 using Kind = SheetToken::Kind;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 bool isNewline(char c)
 {

@@ -8,8 +8,9 @@
 // [begin, end) it was written in, so that later stages can point back into
 // the text. The text is taken as it is: line ends and NUL bytes are read as
 // the syntax's preprocessing would have them, without rewriting a byte.
-// The colour parser's own smaller tokenizer (css_tokens.h) is left alone.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -97,5 +98,11 @@ inline std::size_t closingToken(const std::vector<SheetToken>& tokens, std::size
 
 // Whether an ident, ignoring ASCII case, is the given lower-case name.
 bool identIs(const SheetToken& token, std::string_view lowerName);
+
+// Whether a lower-case name is one of a list of keywords.
+template<std::size_t N> bool among(const std::array<std::string_view, N>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 } // namespace tinctor

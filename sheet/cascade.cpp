@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/cascade.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
+#include "sheet/colors.h"
 
 #include <algorithm>
 
@@ -20,12 +21,12 @@ struct Layer {
 
 class Gatherer {
 public:
-    Gatherer(std::string_view text, const std::vector<SheetToken>& tokens) : m_text(text), m_tokens(tokens)
+    explicit Gatherer(const ParsedSheet& parsed) : m_parsed(parsed), m_tokens(parsed.tokens.list)
     {
         m_layers.emplace_back();
     }
 
-    GatheredSheet run(const SheetRules& rules);
+    GatheredSheet run();
 
 private:
     struct Context {
@@ -41,7 +42,7 @@ private:
     int childLayer(int within, const std::string& name, const Context& context);
     void rankLayers(int layer, int& next);
 
-    std::string_view m_text;
+    const ParsedSheet& m_parsed;
     const std::vector<SheetToken>& m_tokens;
     GatheredSheet m_sheet;
     std::vector<Layer> m_layers;
@@ -53,6 +54,16 @@ private:
 int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
                               const Context& context)
 {
+    for (const SheetDeclaration& declaration : declarations) {
+        if ((declaration.name != "color" && declaration.name != "background-color") ||
+            usesVar(m_tokens, declaration))
+            continue;
+        const std::vector<ValuePiece> pieces = piecesOf(declaration);
+        DeclaredColor color{evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Light), {}};
+        if (color.light.dependsOnScheme)
+            color.dark = evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Dark);
+        m_sheet.colors.emplace(&declaration, std::move(color));
+    }
     RuleEntry entry;
     entry.declarations = &declarations;
     entry.selectors = selectors;
@@ -159,8 +170,7 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
             addDeclarations(rule.declarations, -1, context);
         return;
     case SheetRule::Kind::Style: {
-        m_sheet.selectors.push_back(
-            parseSelectorList(m_text, m_tokens, rule.prelude.begin, rule.prelude.end, context.parent >= 0));
+        m_sheet.selectors.push_back(parseSelectorList(m_parsed, rule.prelude, context.parent >= 0));
         if (!m_sheet.selectors.back().valid)
             return; // the browser drops the rule and what it holds
         Context inner = context;
@@ -222,9 +232,9 @@ void Gatherer::rankLayers(int layer, int& next)
     m_rank[static_cast<std::size_t>(layer)] = next++;
 }
 
-GatheredSheet Gatherer::run(const SheetRules& rules)
+GatheredSheet Gatherer::run()
 {
-    for (const SheetRule& each : rules.rules)
+    for (const SheetRule& each : m_parsed.rules.rules)
         rule(each, Context{});
     m_rank.assign(m_layers.size(), 0);
     int next = 0;
@@ -237,10 +247,9 @@ GatheredSheet Gatherer::run(const SheetRules& rules)
 
 } // namespace
 
-GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
-                          const SheetRules& rules)
+GatheredSheet gatherRules(const ParsedSheet& sheet)
 {
-    return Gatherer(text, tokens).run(rules);
+    return Gatherer(sheet).run();
 }
 
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
@@ -255,8 +264,8 @@ bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
     return x.declaration->nameToken > y.declaration->nameToken;
 }
 
-PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
-                        const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme, LinkState state)
+PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                        ColorScheme scheme, LinkState state)
 {
     const std::size_t elementCount = page.elements.size();
     // The conditions, once each for this page.
@@ -265,10 +274,10 @@ PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& to
         ConditionAnswer answer;
         switch (condition.kind) {
         case RuleCondition::Kind::Media:
-            answer = evaluateMediaQueries(text, tokens, condition.prelude, scheme);
+            answer = evaluateMediaQueries(parsed, condition.prelude, scheme);
             break;
         case RuleCondition::Kind::Supports:
-            answer = evaluateSupports(text, tokens, condition.prelude);
+            answer = evaluateSupports(parsed, condition.prelude);
             break;
         case RuleCondition::Kind::Never:
             answer.truth = Truth::No;

@@ -10,8 +10,10 @@
 // so that a later stage can tell whether it could win. The browser's own
 // defaults are not here: the computed values know them.
 
+#include "sheet/color_value.h"
 #include "sheet/conditions.h"
 #include "sheet/page_tree.h"
+#include "sheet/parsed_sheet.h"
 #include "sheet/rules.h"
 #include "sheet/selectors.h"
 
@@ -58,10 +60,11 @@ struct GatheredSheet {
     std::vector<std::size_t> imports;                                   // bytes of the @import rules
     std::vector<std::pair<std::string, std::size_t>> registered;        // @property names and their bytes
     std::vector<std::pair<std::string, std::size_t>> notEvaluatedRules; // @namespace, ... and bytes
+    // The values of the color and background-color declarations without var().
+    std::unordered_map<const SheetDeclaration*, DeclaredColor> colors;
 };
 
-GatheredSheet gatherRules(std::string_view text, const std::vector<SheetToken>& tokens,
-                          const SheetRules& rules);
+GatheredSheet gatherRules(const ParsedSheet& sheet);
 
 struct CascadeCandidate {
     const SheetDeclaration* declaration = nullptr;
@@ -85,8 +88,7 @@ struct PageCascade {
     std::vector<ElementCascade> elements; // by the page tree's element index
 };
 
-PageCascade cascadePage(std::string_view text, const std::vector<SheetToken>& tokens,
-                        const GatheredSheet& sheet, const PageTree& page, ColorScheme scheme,
-                        LinkState state);
+PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                        ColorScheme scheme, LinkState state);
 
 } // namespace tinctor

@@ -3,11 +3,10 @@
 
 #include "color/css_color.h"
 #include "color/css_named_colors.h"
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -27,16 +26,6 @@ constexpr std::array<std::string_view, 24> kOtherSystemColors = {
     "marktext",     "selecteditem",    "selecteditemtext", "visitedtext",  "activeborder",  "activecaption",
     "appworkspace", "background",      "buttonhighlight",  "buttonshadow", "captiontext",   "infobackground"};
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int hexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
 // A calc() result and its type.
 struct Calculated {
     enum class Type { Number, Percentage, Angle };
@@ -46,9 +35,9 @@ struct Calculated {
 
 class ColorReader {
 public:
-    ColorReader(std::string_view text, const std::vector<SheetToken>& tokens,
-                const std::vector<ValuePiece>& pieces, ColorScheme used, const SheetPlaces& places)
-        : m_text(text), m_tokens(tokens), m_pieces(pieces), m_used(used), m_places(places)
+    ColorReader(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, ColorScheme used)
+        : m_text(sheet.text), m_tokens(sheet.tokens.list), m_pieces(pieces), m_used(used),
+          m_places(sheet.places)
     {}
 
     ColorValue read(PieceSpan span, int depth);
@@ -70,6 +59,7 @@ private:
     ColorValue single(std::size_t piece) const;
     ColorValue lightDark(PieceSpan span, std::size_t close, int depth);
     ColorValue function(PieceSpan span, std::size_t close, const std::string& name);
+    std::string_view writtenOf(PieceSpan span) const;
     std::optional<Calculated> calc(std::size_t& at, std::size_t end, int depth) const;
     std::optional<Calculated> product(std::size_t& at, std::size_t end, int depth) const;
     std::optional<Calculated> term(std::size_t& at, std::size_t end, int depth) const;
@@ -112,21 +102,12 @@ ColorValue ColorReader::single(std::size_t piece) const
     ColorValue value;
     value.written = {piece, piece + 1};
     if (only.kind == Kind::Hash) {
-        const std::string digits(only.value);
-        const std::size_t count = digits.size();
-        if ((count != 3 && count != 4 && count != 6 && count != 8) ||
-            !std::all_of(digits.begin(), digits.end(), isHexDigit))
-            return value;
-        double alpha = 1;
-        if (count == 4)
-            alpha = hexValue(digits[3]) * 17 / 255.0;
-        else if (count == 8)
-            alpha = (hexValue(digits[6]) * 16 + hexValue(digits[7])) / 255.0;
-        const CssColorParse parse = parseCssColor("#" + digits.substr(0, count <= 4 ? 3 : 6));
+        const std::string_view written = m_text.substr(only.begin, only.end - only.begin);
+        const CssColorParse parse = readCssColor(m_text, {&only, 1}, {written, only.end, true});
         if (!parse.color)
             return value;
         value.kind = ColorValue::Kind::Color;
-        value.rgba = rgbaOf(*parse.color, legacyAlpha(alpha));
+        value.rgba = rgbaOf(*parse.color, legacyAlpha(parse.alpha));
         return value;
     }
     if (only.kind != Kind::Ident)
@@ -336,88 +317,81 @@ std::optional<Calculated> ColorReader::calc(std::size_t& at, std::size_t end, in
     }
 }
 
-std::string written(double value)
+// The bytes of a span where it is written in one piece, for messages.
+std::string_view ColorReader::writtenOf(PieceSpan span) const
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    for (std::size_t at = span.first + 1; at < span.second; ++at) {
+        if (m_pieces[at].token != m_pieces[at - 1].token + 1 ||
+            m_pieces[at].writtenIn != m_pieces[span.first].writtenIn)
+            return {};
+    }
+    return m_text.substr(token(span.first).begin, token(span.second - 1).end - token(span.first).begin);
 }
 
-// rgb(), hsl(), hwb(), oklab(), oklch(): written out again with calc()
-// evaluated and the alpha taken apart, then read by the colour parser.
+// rgb(), hsl(), hwb(), oklab(), oklch(): calc() inside evaluated into the
+// token of its result, and the alpha taken apart, then read by the colour
+// parser.
 ColorValue ColorReader::function(PieceSpan span, std::size_t close, const std::string& name)
 {
     ColorValue value;
     value.written = span;
-    std::string rebuilt = name + "(";
-    std::size_t previousEnd = token(span.first).end;
     std::size_t firstArgument = skipSpace(span.first + 1, close);
     if (firstArgument < close && identIs(token(firstArgument), "from"))
         return notEvaluated(span.first, "the relative colour " + name + "(from ...)");
+    std::vector<SheetToken> parts = {token(span.first)};
     for (std::size_t at = span.first + 1; at < close; ++at) {
         const SheetToken& t = token(at);
-        if (t.begin != previousEnd && t.kind != Kind::Whitespace)
-            rebuilt += ' ';
-        if (t.kind == Kind::Whitespace) {
-            rebuilt += ' ';
-        } else if (t.kind == Kind::Function || t.kind == Kind::OpenParen) {
+        if (t.kind == Kind::Function || t.kind == Kind::OpenParen) {
             std::size_t inner = at;
             const auto result = term(inner, close, 0);
             if (!result || !std::isfinite(result->value))
                 return notEvaluated(at, asciiLowerCase(t.value) + "() inside " + name + "()");
-            rebuilt += written(result->value);
-            if (result->type == Calculated::Type::Percentage)
-                rebuilt += '%';
-            else if (result->type == Calculated::Type::Angle)
-                rebuilt += "deg";
+            SheetToken calculated;
+            calculated.kind = result->type == Calculated::Type::Number       ? Kind::Number
+                              : result->type == Calculated::Type::Percentage ? Kind::Percentage
+                                                                             : Kind::Dimension;
+            calculated.value = result->type == Calculated::Type::Angle ? "deg" : "";
+            calculated.number = result->value;
+            calculated.begin = t.begin;
+            calculated.end = token(inner - 1).end;
+            parts.push_back(calculated);
             value.builtFromParts = true;
             at = inner - 1;
-            previousEnd = token(at).end;
             continue;
-        } else {
-            const std::string_view raw = m_text.substr(t.begin, t.end - t.begin);
-            if (raw.find('\\') != std::string_view::npos)
-                return notEvaluated(at, "an escape inside " + name + "()");
-            rebuilt += raw;
         }
-        previousEnd = t.end;
+        if (m_text.substr(t.begin, t.end - t.begin).find('\\') != std::string_view::npos)
+            return notEvaluated(at, "an escape inside " + name + "()");
+        parts.push_back(t);
     }
-    rebuilt += ')';
+    parts.push_back(token(close));
 
-    // The alpha: after "/", or the fourth of comma-separated values.
-    const std::vector<CssToken> parts = cssTokens(rebuilt, 0);
-    std::size_t alphaToken = parts.size();
+    // The alpha, after "/" or the third comma, must be a number, a
+    // percentage or none.
     int commas = 0;
     for (std::size_t at = 1; at < parts.size(); ++at) {
-        const bool separator = parts[at].kind == CssToken::Kind::Slash ||
-                               (parts[at].kind == CssToken::Kind::Comma && ++commas == 3);
-        if (!separator)
+        const SheetToken& separator = parts[at];
+        if (!(separator.kind == Kind::Delim && separator.value == "/") &&
+            !(separator.kind == Kind::Comma && ++commas == 3))
             continue;
-        alphaToken = at + 1;
-        while (alphaToken < parts.size() && parts[alphaToken].kind == CssToken::Kind::Space)
-            ++alphaToken;
+        std::size_t alpha = at + 1;
+        while (alpha < parts.size() && parts[alpha].kind == Kind::Whitespace)
+            ++alpha;
+        const SheetToken& a = parts[alpha];
+        if (a.kind != Kind::Number && a.kind != Kind::Percentage && !identIs(a, "none"))
+            return notEvaluated(span.first, "the alpha of " + name + "()");
         break;
     }
-    double alpha = 1;
-    if (alphaToken < parts.size()) {
-        const CssToken& a = parts[alphaToken];
-        if (a.kind == CssToken::Kind::Number)
-            alpha = std::clamp(a.value, 0.0, 1.0);
-        else if (a.kind == CssToken::Kind::Percentage)
-            alpha = std::clamp(a.value / 100, 0.0, 1.0);
-        else if (a.kind == CssToken::Kind::Ident && asciiLowerCase(a.name) == "none")
-            alpha = 0;
-        else
-            return notEvaluated(span.first, "the alpha of " + name + "()");
-        rebuilt.replace(a.position, a.text.size(), "1");
-    }
-    const CssColorParse parse = parseCssColor(rebuilt);
+    // Messages quote the colour as written, or by its name where var() put it together.
+    const std::string byName = name + "()";
+    const std::string_view written = writtenOf(span);
+    const CssColorParse parse = readCssColor(
+        m_text, parts, {written.empty() ? std::string_view(byName) : written, token(close).end, true});
     if (!parse.color)
         return notEvaluated(span.first, name + "() (" + parse.message + ")");
     value.kind = ColorValue::Kind::Color;
     const bool legacy =
         std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end();
-    value.rgba = rgbaOf(*parse.color, legacy ? legacyAlpha(alpha) : alpha);
+    value.rgba = rgbaOf(*parse.color, legacy ? legacyAlpha(parse.alpha) : parse.alpha);
     return value;
 }
 
@@ -428,11 +402,10 @@ const SystemColors& systemColors(ColorScheme used)
     return used == ColorScheme::Dark ? kDarkSystemColors : kLightSystemColors;
 }
 
-ColorValue evaluateColor(std::string_view text, const std::vector<SheetToken>& tokens,
-                         const std::vector<ValuePiece>& pieces, PieceSpan span, ColorScheme used,
-                         const SheetPlaces& places)
+ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
+                         ColorScheme used)
 {
-    return ColorReader(text, tokens, pieces, used, places).read(span, 0);
+    return ColorReader(sheet, pieces, used).read(span, 0);
 }
 
 } // namespace tinctor

@@ -10,6 +10,7 @@
 // "not evaluated", naming what and where.
 
 #include "sheet/answers.h"
+#include "sheet/color_value.h"
 #include "sheet/custom_properties.h"
 #include "sheet/places.h"
 
@@ -22,14 +23,6 @@
 
 namespace tinctor {
 
-// 0..255 channels as the browser keeps them, alpha 0..1.
-struct Rgba {
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    double a = 1;
-};
-
 // The system colours the reader knows, for a light and a dark used scheme.
 struct SystemColors {
     Color canvas;
@@ -41,23 +34,7 @@ constexpr SystemColors kDarkSystemColors = {{18, 18, 18}, {255, 255, 255}, {158,
 
 const SystemColors& systemColors(ColorScheme used);
 
-// Pieces [begin, end) of a substituted value.
-using PieceSpan = std::pair<std::size_t, std::size_t>;
-
-struct ColorValue {
-    enum class Kind { Color, CurrentColor, Invalid, NotEvaluated };
-    Kind kind = Kind::Invalid;
-    Rgba rgba;
-    std::string notEvaluated;     // what and where
-    bool dependsOnScheme = false; // a system colour or light-dark()
-    PieceSpan written;            // where the colour is written (light-dark(): the argument taken)
-    std::optional<PieceSpan> lightArgument;
-    std::optional<PieceSpan> darkArgument;
-    bool builtFromParts = false; // calc() inside
-};
-
-ColorValue evaluateColor(std::string_view text, const std::vector<SheetToken>& tokens,
-                         const std::vector<ValuePiece>& pieces, PieceSpan span, ColorScheme used,
-                         const SheetPlaces& places);
+ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
+                         ColorScheme used);
 
 } // namespace tinctor

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/computed.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +32,6 @@ constexpr std::array<std::string_view, 10> kBorderStyles = {"none",   "hidden", 
 constexpr std::array<std::string_view, 6> kSystemFonts = {"caption",     "icon",          "menu",
                                                           "message-box", "small-caption", "status-bar"};
 
-template<std::size_t N> bool among(const std::array<std::string_view, N>& words, std::string_view word)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // What the winner of a property's cascade is.
 struct Choice {
     // None: the browser's default, or reverted to it. With `unresolved`, the
@@ -60,10 +55,11 @@ struct Background {
 
 class StyleComputer {
 public:
-    StyleComputer(std::string_view text, const std::vector<SheetToken>& tokens, const GatheredSheet& sheet,
-                  const PageTree& page, const PageCascade& cascade, ColorScheme preferred, LinkState state)
-        : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_cascade(cascade),
-          m_preferred(preferred), m_state(state), m_places(text), m_custom(text, tokens, sheet, page, cascade)
+    StyleComputer(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                  const PageCascade& cascade, ColorScheme preferred, LinkState state)
+        : m_parsed(parsed), m_text(parsed.text), m_tokens(parsed.tokens.list), m_sheet(sheet), m_page(page),
+          m_cascade(cascade), m_preferred(preferred), m_state(state), m_places(parsed.places),
+          m_custom(parsed, sheet, page, cascade)
     {}
 
     std::vector<ElementStyle> run();
@@ -75,19 +71,9 @@ private:
     }
     std::vector<ValuePiece> rawPieces(const SheetDeclaration& declaration) const
     {
-        std::vector<ValuePiece> pieces;
-        for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at)
-            pieces.push_back({at, &declaration});
-        return pieces;
+        return piecesOf(declaration);
     }
-    bool hasVar(const SheetDeclaration& declaration) const
-    {
-        for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "var")
-                return true;
-        }
-        return false;
-    }
+    bool hasVar(const SheetDeclaration& declaration) const { return usesVar(m_tokens, declaration); }
     // The CSS-wide keyword a substituted value is, if it is one.
     std::string keywordOf(const std::vector<ValuePiece>& pieces) const
     {
@@ -134,7 +120,10 @@ private:
     ComputedColor inherited(int element, const ComputedColor& from);
     Background readBackground(const std::vector<ValuePiece>& pieces, ColorScheme used) const;
     Validity colorValidity(const SheetDeclaration& declaration) const;
+    ColorValue colorOf(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
+                       ColorScheme used) const;
 
+    const ParsedSheet& m_parsed;
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
     const GatheredSheet& m_sheet;
@@ -142,7 +131,7 @@ private:
     const PageCascade& m_cascade;
     ColorScheme m_preferred;
     LinkState m_state;
-    SheetPlaces m_places;
+    const SheetPlaces& m_places;
     CustomProperties m_custom;
     std::vector<ElementStyle> m_styles;
 };
@@ -212,14 +201,22 @@ StyleComputer::substituted(int element, const SheetDeclaration& declaration, std
 
 Validity StyleComputer::colorValidity(const SheetDeclaration& declaration) const
 {
-    const std::vector<ValuePiece> pieces = rawPieces(declaration);
-    const ColorValue value =
-        evaluateColor(m_text, m_tokens, pieces, {0, pieces.size()}, ColorScheme::Light, m_places);
+    const ColorValue value = colorOf(declaration, rawPieces(declaration), ColorScheme::Light);
     if (value.kind == ColorValue::Kind::Invalid)
         return {Truth::No, {}};
     if (value.kind == ColorValue::Kind::NotEvaluated)
         return {Truth::Maybe, value.notEvaluated};
     return {};
+}
+
+// The value gathered for a colour property, or read from the pieces var() gave.
+ColorValue StyleComputer::colorOf(const SheetDeclaration& declaration, const std::vector<ValuePiece>& pieces,
+                                  ColorScheme used) const
+{
+    const auto declared = m_sheet.colors.find(&declaration);
+    if (declared != m_sheet.colors.end())
+        return declared->second.in(used);
+    return evaluateColor(m_parsed, pieces, {0, pieces.size()}, used);
 }
 
 std::optional<ByteRange> StyleComputer::bytesOf(const std::vector<ValuePiece>& pieces, PieceSpan span) const
@@ -417,8 +414,7 @@ ComputedColor StyleComputer::color(int element)
         return initialColor(fromValue(declaration, *pieces, ColorValue{}));
     if (given == "revert")
         return browsers();
-    const ColorValue value =
-        evaluateColor(m_text, m_tokens, *pieces, {0, pieces->size()}, style.usedScheme, m_places);
+    const ColorValue value = colorOf(declaration, *pieces, style.usedScheme);
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
         return inherit();
@@ -487,8 +483,7 @@ Background StyleComputer::readBackground(const std::vector<ValuePiece>& pieces, 
                 continue;
             }
             const std::size_t end = token.kind == Kind::Function ? closeOf(at) + 1 : at + 1;
-            ColorValue value =
-                evaluateColor(m_text, m_tokens, pieces, {at, std::min(end, pieces.size())}, used, m_places);
+            ColorValue value = evaluateColor(m_parsed, pieces, {at, std::min(end, pieces.size())}, used);
             if (value.kind == ColorValue::Kind::Invalid)
                 return {{},
                         false,
@@ -608,7 +603,7 @@ ComputedColor StyleComputer::background(int element)
         if (value.written.second == 0)
             return transparent;
     } else {
-        value = evaluateColor(m_text, m_tokens, *pieces, {0, pieces->size()}, style.usedScheme, m_places);
+        value = colorOf(declaration, *pieces, style.usedScheme);
     }
     switch (value.kind) {
     case ColorValue::Kind::Invalid:
@@ -843,11 +838,11 @@ std::vector<ElementStyle> StyleComputer::run()
 
 } // namespace
 
-std::vector<ElementStyle> computePageStyle(std::string_view text, const std::vector<SheetToken>& tokens,
-                                           const GatheredSheet& sheet, const PageTree& page,
-                                           const PageCascade& cascade, ColorScheme preferred, LinkState state)
+std::vector<ElementStyle> computePageStyle(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                           const PageTree& page, const PageCascade& cascade,
+                                           ColorScheme preferred, LinkState state)
 {
-    return StyleComputer(text, tokens, sheet, page, cascade, preferred, state).run();
+    return StyleComputer(parsed, sheet, page, cascade, preferred, state).run();
 }
 
 } // namespace tinctor

@@ -40,9 +40,8 @@ struct ElementStyle {
 };
 
 // Computes every element's style for one page and link state.
-std::vector<ElementStyle> computePageStyle(std::string_view text, const std::vector<SheetToken>& tokens,
-                                           const GatheredSheet& sheet, const PageTree& page,
-                                           const PageCascade& cascade, ColorScheme preferred,
-                                           LinkState state);
+std::vector<ElementStyle> computePageStyle(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                           const PageTree& page, const PageCascade& cascade,
+                                           ColorScheme preferred, LinkState state);
 
 } // namespace tinctor

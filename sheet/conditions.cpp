@@ -2,7 +2,7 @@
 #include "sheet/conditions.h"
 
 #include "color/css_color.h"
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -49,8 +49,8 @@ std::optional<double> pixels(const SheetToken& token)
 // a span of tokens; what each "(x)" means is up to the caller.
 class ConditionReader {
 public:
-    ConditionReader(std::string_view text, const std::vector<SheetToken>& tokens, ConditionAnswer& answer)
-        : m_text(text), m_tokens(tokens), m_answer(answer)
+    ConditionReader(const ParsedSheet& sheet, ConditionAnswer& answer)
+        : m_sheet(sheet), m_text(sheet.text), m_tokens(sheet.tokens.list), m_answer(answer)
     {}
     virtual ~ConditionReader() = default;
 
@@ -78,6 +78,7 @@ protected:
     }
     std::size_t closeOf(std::size_t open, std::size_t end) const { return closingToken(m_tokens, open, end); }
 
+    const ParsedSheet& m_sheet;
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
     ConditionAnswer& m_answer;
@@ -142,9 +143,8 @@ std::optional<Truth> ConditionReader::condition(std::size_t begin, std::size_t e
 
 class MediaReader : public ConditionReader {
 public:
-    MediaReader(std::string_view text, const std::vector<SheetToken>& tokens, ConditionAnswer& answer,
-                ColorScheme scheme)
-        : ConditionReader(text, tokens, answer), m_scheme(scheme)
+    MediaReader(const ParsedSheet& sheet, ConditionAnswer& answer, ColorScheme scheme)
+        : ConditionReader(sheet, answer), m_scheme(scheme)
     {}
 
     Truth query(std::size_t begin, std::size_t end);
@@ -391,7 +391,7 @@ std::optional<Truth> SupportsReader::inParens(std::size_t open, std::size_t begi
     const SheetToken& opener = m_tokens[open];
     if (opener.kind == Kind::Function) {
         if (asciiLowerCase(opener.value) == "selector") {
-            const SelectorList list = parseSelectorList(m_text, m_tokens, begin, end, false);
+            const SelectorList list = parseSelectorList(m_sheet, {begin, end}, false);
             if (!list.valid)
                 return Truth::No;
             if (!list.notEvaluated.empty())
@@ -441,13 +441,13 @@ std::optional<Truth> SupportsReader::inParens(std::size_t open, std::size_t begi
 
 } // namespace
 
-ConditionAnswer evaluateMediaQueries(std::string_view text, const std::vector<SheetToken>& tokens,
-                                     TokenSpan queries, ColorScheme scheme)
+ConditionAnswer evaluateMediaQueries(const ParsedSheet& sheet, TokenSpan queries, ColorScheme scheme)
 {
+    const std::vector<SheetToken>& tokens = sheet.tokens.list;
     ConditionAnswer answer;
     if (queries.empty())
         return answer;
-    MediaReader reader(text, tokens, answer, scheme);
+    MediaReader reader(sheet, answer, scheme);
     Truth result = Truth::No;
     std::size_t begin = queries.begin;
     int depth = 0;
@@ -470,11 +470,10 @@ ConditionAnswer evaluateMediaQueries(std::string_view text, const std::vector<Sh
     return answer;
 }
 
-ConditionAnswer evaluateSupports(std::string_view text, const std::vector<SheetToken>& tokens,
-                                 TokenSpan condition)
+ConditionAnswer evaluateSupports(const ParsedSheet& sheet, TokenSpan condition)
 {
     ConditionAnswer answer;
-    SupportsReader reader(text, tokens, answer);
+    SupportsReader reader(sheet, answer);
     const auto result = reader.condition(condition.begin, condition.end, 0);
     answer.truth = result.value_or(Truth::No);
     if (answer.truth != Truth::Maybe)

@@ -27,11 +27,9 @@ struct ConditionAnswer {
 constexpr double kScreenWidth = 1280;
 constexpr double kScreenHeight = 720;
 
-ConditionAnswer evaluateMediaQueries(std::string_view text, const std::vector<SheetToken>& tokens,
-                                     TokenSpan queries, ColorScheme scheme);
+ConditionAnswer evaluateMediaQueries(const ParsedSheet& sheet, TokenSpan queries, ColorScheme scheme);
 
-ConditionAnswer evaluateSupports(std::string_view text, const std::vector<SheetToken>& tokens,
-                                 TokenSpan condition);
+ConditionAnswer evaluateSupports(const ParsedSheet& sheet, TokenSpan condition);
 
 // Whether a media query list asks for the dark colour scheme anywhere.
 bool asksForDarkScheme(const std::vector<SheetToken>& tokens, TokenSpan queries);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/custom_properties.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 
@@ -35,11 +35,27 @@ std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclar
     return {};
 }
 
-CustomProperties::CustomProperties(std::string_view text, const std::vector<SheetToken>& tokens,
-                                   const GatheredSheet& sheet, const PageTree& page,
-                                   const PageCascade& cascade)
-    : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_cascade(cascade),
-      m_computed(page.elements.size()), m_places(text)
+bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
+{
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
+        if (tokens[at].kind == Kind::Function && asciiLowerCase(tokens[at].value) == "var")
+            return true;
+    }
+    return false;
+}
+
+std::vector<ValuePiece> piecesOf(const SheetDeclaration& declaration)
+{
+    std::vector<ValuePiece> pieces;
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at)
+        pieces.push_back({at, &declaration});
+    return pieces;
+}
+
+CustomProperties::CustomProperties(const ParsedSheet& parsed, const GatheredSheet& sheet,
+                                   const PageTree& page, const PageCascade& cascade)
+    : m_tokens(parsed.tokens.list), m_places(parsed.places), m_sheet(sheet), m_page(page), m_cascade(cascade),
+      m_computed(page.elements.size())
 {}
 
 std::string CustomProperties::placeOf(std::size_t byte) const

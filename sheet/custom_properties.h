@@ -39,8 +39,8 @@ constexpr std::size_t kLongestSubstitution = 20000;
 
 class CustomProperties {
 public:
-    CustomProperties(std::string_view text, const std::vector<SheetToken>& tokens, const GatheredSheet& sheet,
-                     const PageTree& page, const PageCascade& cascade);
+    CustomProperties(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+                     const PageCascade& cascade);
 
     // The value of a declaration's tokens with var() substituted, on an element.
     SubstitutedValue substitute(int element, const SheetDeclaration& declaration);
@@ -55,19 +55,24 @@ private:
     bool substituteSpan(int element, std::size_t begin, std::size_t end, const SheetDeclaration& writtenIn,
                         SubstitutedValue& into, int depth);
 
-    std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
+    const SheetPlaces& m_places;
     const GatheredSheet& m_sheet;
     const PageTree& m_page;
     const PageCascade& m_cascade;
     std::vector<std::map<std::string, SubstitutedValue>> m_computed;
     std::vector<std::pair<int, std::string>> m_inProgress;
     std::vector<std::pair<int, std::string>> m_inCycle;
-    SheetPlaces m_places;
     std::size_t m_copied = 0;
 };
 
 // Whether a declaration's value is one of the CSS-wide keywords, and which.
 std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
+
+// Whether a declaration's value has var() in it: then it is known only after substitution.
+bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
+
+// The tokens of a declaration's value, as the pieces of a value without var().
+std::vector<ValuePiece> piecesOf(const SheetDeclaration& declaration);
 
 } // namespace tinctor

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/outline.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 
@@ -18,15 +18,9 @@ bool isLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 } // namespace
 
-SheetOutline::SheetOutline(std::string_view text)
-    : m_text(text), m_tokens(sheetTokens(text)), m_rules(consumeStyleSheet(m_tokens.list))
+SheetOutline::SheetOutline(std::string_view text) : m_sheet(text)
 {
     // The line ending most lines end with.
     std::size_t crlf = 0;
@@ -79,7 +73,7 @@ SheetOutline::SheetOutline(std::string_view text)
 
     std::size_t upper = 0;
     std::size_t lower = 0;
-    for (const SheetToken& token : m_tokens.list) {
+    for (const SheetToken& token : m_sheet.tokens.list) {
         if (token.kind != Kind::Hash || !std::all_of(token.value.begin(), token.value.end(), isHexDigit))
             continue;
         for (const char c : token.value) {
@@ -92,7 +86,7 @@ SheetOutline::SheetOutline(std::string_view text)
 
 std::size_t SheetOutline::tokenAt(std::size_t byte) const
 {
-    const auto& list = m_tokens.list;
+    const auto& list = m_sheet.tokens.list;
     return static_cast<std::size_t>(
         std::lower_bound(list.begin(), list.end(), byte,
                          [](const SheetToken& token, std::size_t at) { return token.begin < at; }) -
@@ -103,7 +97,7 @@ std::optional<RuleBlock> SheetOutline::blockOf(const SheetRule& rule) const
 {
     if (!rule.hasBlock)
         return std::nullopt;
-    const auto& list = m_tokens.list;
+    const auto& list = m_sheet.tokens.list;
     std::size_t open = tokenAt(rule.begin);
     while (open < list.size() && list[open].kind != Kind::OpenCurly) {
         if (closerOf(list[open].kind))
@@ -121,10 +115,10 @@ std::optional<RuleBlock> SheetOutline::blockOf(const SheetRule& rule) const
 std::optional<SheetOutline::Holder> SheetOutline::topLevelDeclarationAt(std::size_t byte) const
 {
     const auto holds = [&](const SheetDeclaration& declaration) {
-        return !declaration.value.empty() && m_tokens.list[declaration.value.begin].begin <= byte &&
+        return !declaration.value.empty() && m_sheet.tokens.list[declaration.value.begin].begin <= byte &&
                byte < declaration.valueEnd;
     };
-    for (const SheetRule& rule : m_rules.rules) {
+    for (const SheetRule& rule : m_sheet.rules.rules) {
         if (rule.kind != SheetRule::Kind::Style)
             continue;
         for (const SheetDeclaration& declaration : rule.declarations) {
@@ -147,17 +141,17 @@ std::string_view SheetOutline::selectorOf(const SheetRule& rule) const
 {
     if (rule.prelude.empty())
         return {};
-    const std::size_t begin = m_tokens.list[rule.prelude.begin].begin;
-    return m_text.substr(begin, m_tokens.list[rule.prelude.end - 1].end - begin);
+    const std::size_t begin = m_sheet.tokens.list[rule.prelude.begin].begin;
+    return m_sheet.text.substr(begin, m_sheet.tokens.list[rule.prelude.end - 1].end - begin);
 }
 
 std::optional<RuleBlock> SheetOutline::lastRuleFor(std::string_view type, const RuleBlock* inside) const
 {
-    const std::vector<SheetRule>& rules = inside ? inside->rule->rules : m_rules.rules;
+    const std::vector<SheetRule>& rules = inside ? inside->rule->rules : m_sheet.rules.rules;
     std::optional<RuleBlock> last;
     for (const SheetRule& rule : rules) {
         if (rule.kind == SheetRule::Kind::Style && rule.prelude.end == rule.prelude.begin + 1 &&
-            identIs(m_tokens.list[rule.prelude.begin], type)) {
+            identIs(m_sheet.tokens.list[rule.prelude.begin], type)) {
             if (const auto block = blockOf(rule))
                 last = block;
         }
@@ -168,13 +162,13 @@ std::optional<RuleBlock> SheetOutline::lastRuleFor(std::string_view type, const 
 std::optional<RuleBlock> SheetOutline::lastDarkBlock() const
 {
     std::optional<RuleBlock> last;
-    for (const SheetRule& rule : m_rules.rules) {
+    for (const SheetRule& rule : m_sheet.rules.rules) {
         if (rule.kind != SheetRule::Kind::At || rule.atName != "media")
             continue;
         std::vector<const SheetToken*> prelude;
         for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
-            if (m_tokens.list[at].kind != Kind::Whitespace)
-                prelude.push_back(&m_tokens.list[at]);
+            if (m_sheet.tokens.list[at].kind != Kind::Whitespace)
+                prelude.push_back(&m_sheet.tokens.list[at]);
         }
         if (prelude.size() == 5 && prelude[0]->kind == Kind::OpenParen &&
             identIs(*prelude[1], "prefers-color-scheme") && prelude[2]->kind == Kind::Colon &&
@@ -188,9 +182,9 @@ std::optional<RuleBlock> SheetOutline::lastDarkBlock() const
 
 std::size_t SheetOutline::lineStart(std::size_t byte) const
 {
-    while (byte > 0 && !isLineBreak(m_text[byte - 1]))
+    while (byte > 0 && !isLineBreak(m_sheet.text[byte - 1]))
         --byte;
-    if (byte == 0 && m_text.starts_with(kByteOrderMark))
+    if (byte == 0 && m_sheet.text.starts_with(kByteOrderMark))
         byte = kByteOrderMark.size();
     return byte;
 }
@@ -199,21 +193,21 @@ std::string SheetOutline::indentOfLine(std::size_t byte) const
 {
     std::size_t end = lineStart(byte);
     const std::size_t begin = end;
-    while (end < m_text.size() && (m_text[end] == ' ' || m_text[end] == '\t'))
+    while (end < m_sheet.text.size() && (m_sheet.text[end] == ' ' || m_sheet.text[end] == '\t'))
         ++end;
-    return std::string(m_text.substr(begin, end - begin));
+    return std::string(m_sheet.text.substr(begin, end - begin));
 }
 
 bool SheetOutline::lineBreakBetween(std::size_t begin, std::size_t end) const
 {
-    return std::any_of(m_text.begin() + static_cast<std::ptrdiff_t>(begin),
-                       m_text.begin() + static_cast<std::ptrdiff_t>(end), isLineBreak);
+    return std::any_of(m_sheet.text.begin() + static_cast<std::ptrdiff_t>(begin),
+                       m_sheet.text.begin() + static_cast<std::ptrdiff_t>(end), isLineBreak);
 }
 
 SheetOutline::Insertion SheetOutline::addToRule(const RuleBlock& block,
                                                 const std::vector<AddedDeclaration>& declarations) const
 {
-    const auto& list = m_tokens.list;
+    const auto& list = m_sheet.tokens.list;
     const std::size_t openToken = tokenAt(block.open);
     std::size_t last = tokenAt(block.close);
     while (last > openToken + 1 && list[last - 1].kind == Kind::Whitespace)
@@ -232,22 +226,22 @@ SheetOutline::Insertion SheetOutline::addToRule(const RuleBlock& block,
         insertion.text = ";";
     for (const AddedDeclaration& declaration : declarations)
         insertion.text += (multiLine ? m_lineEnding + indent : std::string(" ")) + declaration.text + ";";
-    if (!multiLine && block.close > 0 && m_text[block.close - 1] != ' ')
+    if (!multiLine && block.close > 0 && m_sheet.text[block.close - 1] != ' ')
         insertion.text += " ";
     // After a comment that ends the line, rather than before it.
     if (ended && multiLine && !empty) {
         std::size_t at = after;
         for (;;) {
-            while (at < block.close && (m_text[at] == ' ' || m_text[at] == '\t'))
+            while (at < block.close && (m_sheet.text[at] == ' ' || m_sheet.text[at] == '\t'))
                 ++at;
-            if (m_text.substr(at, 2) != "/*")
+            if (m_sheet.text.substr(at, 2) != "/*")
                 break;
-            const std::size_t close = m_text.find("*/", at + 2);
+            const std::size_t close = m_sheet.text.find("*/", at + 2);
             if (close == std::string_view::npos || lineBreakBetween(at, close))
                 break;
             at = close + 2;
         }
-        if (at < block.close && isLineBreak(m_text[at]))
+        if (at < block.close && isLineBreak(m_sheet.text[at]))
             insertion.at = at;
     }
     return insertion;
@@ -270,7 +264,7 @@ std::string SheetOutline::rulesText(const std::vector<AddedRule>& rules, const s
 SheetOutline::Insertion SheetOutline::addRulesInside(const RuleBlock& block,
                                                      const std::vector<AddedRule>& rules) const
 {
-    const auto& list = m_tokens.list;
+    const auto& list = m_sheet.tokens.list;
     const std::size_t openToken = tokenAt(block.open);
     std::size_t last = tokenAt(block.close);
     while (last > openToken + 1 && list[last - 1].kind == Kind::Whitespace)
@@ -283,13 +277,13 @@ SheetOutline::Insertion SheetOutline::addRulesAtEnd(const std::vector<AddedRule>
                                                     const std::vector<AddedRule>& darkRules) const
 {
     std::string text;
-    const bool blank = m_text == kByteOrderMark || std::all_of(m_text.begin(), m_text.end(), [](char c) {
-                           return c == ' ' || c == '\t' || isLineBreak(c);
-                       });
+    const bool blank = m_sheet.text == kByteOrderMark ||
+                       std::all_of(m_sheet.text.begin(), m_sheet.text.end(),
+                                   [](char c) { return c == ' ' || c == '\t' || isLineBreak(c); });
     const auto separate = [&] {
         if (blank && text.empty())
             return;
-        if (text.empty() && !isLineBreak(m_text.back()))
+        if (text.empty() && !isLineBreak(m_sheet.text.back()))
             text += m_lineEnding;
         text += m_lineEnding;
     };
@@ -302,7 +296,7 @@ SheetOutline::Insertion SheetOutline::addRulesAtEnd(const std::vector<AddedRule>
         text += "@media (prefers-color-scheme: dark) {" + m_lineEnding + rulesText(darkRules, m_indentUnit) +
                 m_lineEnding + "}" + m_lineEnding;
     }
-    return {m_text.size(), text};
+    return {m_sheet.text.size(), text};
 }
 
 } // namespace tinctor

@@ -12,6 +12,7 @@
 #include "color/color_notation.h"
 #include "css/tokens.h"
 #include "sheet/answers.h"
+#include "sheet/parsed_sheet.h"
 #include "sheet/rules.h"
 
 #include <cstddef>
@@ -89,9 +90,7 @@ private:
     bool lineBreakBetween(std::size_t begin, std::size_t end) const;
     std::string rulesText(const std::vector<AddedRule>& rules, const std::string& indent) const;
 
-    std::string_view m_text;
-    SheetTokens m_tokens;
-    SheetRules m_rules;
+    ParsedSheet m_sheet;
     std::string m_lineEnding = "\n";
     std::string m_indentUnit = "    ";
     HexCase m_hexCase = HexCase::Lower;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/reader.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 #include "sheet/computed.h"
 #include "sheet/places.h"
 
@@ -50,9 +50,8 @@ std::optional<std::size_t> firstNonUtf8(std::string_view text)
 std::variant<CarriedAttributes, std::string> carried(std::string_view selector, bool idAllowed,
                                                      std::string_view what)
 {
-    const SheetTokens written = sheetTokens(selector);
-    const std::vector<SheetToken>& tokens = written.list;
-    const SelectorList list = parseSelectorList(selector, tokens, 0, tokens.size(), false);
+    const ParsedSheet written(selector);
+    const SelectorList list = parseSelectorList(written, {0, written.tokens.list.size()}, false);
     const std::string refusal = std::string(what) + " '" + std::string(selector) +
                                 "' must be one compound selector of classes" + (idAllowed ? ", an id" : "") +
                                 " and attributes";
@@ -137,9 +136,9 @@ SlotReading unresolvedSlot(std::string why)
 // Everything one page needs, for one link state.
 class PageReader {
 public:
-    PageReader(std::string_view text, const std::vector<SheetToken>& tokens, const GatheredSheet& sheet,
-               const PageTree& page, ColorScheme scheme)
-        : m_text(text), m_tokens(tokens), m_sheet(sheet), m_page(page), m_scheme(scheme)
+    PageReader(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
+               ColorScheme scheme)
+        : m_parsed(parsed), m_sheet(sheet), m_page(page), m_scheme(scheme)
     {}
 
     struct Read {
@@ -152,8 +151,8 @@ public:
     Read read(LinkState state) const
     {
         Read result;
-        result.cascade = cascadePage(m_text, m_tokens, m_sheet, m_page, m_scheme, state);
-        result.styles = computePageStyle(m_text, m_tokens, m_sheet, m_page, result.cascade, m_scheme, state);
+        result.cascade = cascadePage(m_parsed, m_sheet, m_page, m_scheme, state);
+        result.styles = computePageStyle(m_parsed, m_sheet, m_page, result.cascade, m_scheme, state);
         result.backSlot = backOf(result.styles, result.back);
         return result;
     }
@@ -244,8 +243,7 @@ private:
         return slot;
     }
 
-    std::string_view m_text;
-    const std::vector<SheetToken>& m_tokens;
+    const ParsedSheet& m_parsed;
     const GatheredSheet& m_sheet;
     const PageTree& m_page;
     ColorScheme m_scheme;
@@ -292,17 +290,18 @@ std::optional<std::string> sheetOptionsProblem(const SheetOptions& options)
 
 std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text, const SheetOptions& options)
 {
-    const SheetPlaces places(text);
+    const SheetPlaces textPlaces(text);
     if (const auto bad = firstNonUtf8(text))
-        return SheetReadError{places.at(*bad),
-                              "not UTF-8: the byte at " + places.written(*bad) + " starts no character"};
+        return SheetReadError{textPlaces.at(*bad),
+                              "not UTF-8: the byte at " + textPlaces.written(*bad) + " starts no character"};
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-        return SheetReadError{places.at(nul), "not a style sheet: a NUL byte at " + places.written(nul)};
+        return SheetReadError{textPlaces.at(nul),
+                              "not a style sheet: a NUL byte at " + textPlaces.written(nul)};
     // A page or other markup given for a sheet: its first character says so.
     const std::size_t first = text.find_first_not_of(" \t\r\n\f", text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     if (first != std::string_view::npos && text[first] == '<' && text.substr(first, 4) != "<!--")
-        return SheetReadError{places.at(first), "not CSS: it begins with '<' at " + places.written(first) +
-                                                    ", as HTML and XML do"};
+        return SheetReadError{textPlaces.at(first), "not CSS: it begins with '<' at " +
+                                                        textPlaces.written(first) + ", as HTML and XML do"};
     if (const auto problem = sheetOptionsProblem(options))
         return SheetReadError{{}, *problem};
     const auto scope = options.scope.empty() ? CarriedAttributes{}
@@ -311,10 +310,10 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
                               ? CarriedAttributes{}
                               : std::get<CarriedAttributes>(carried(options.darkWhen, false, ""));
 
-    const SheetTokens written = sheetTokens(text);
-    const std::vector<SheetToken>& tokens = written.list;
-    const SheetRules rules = consumeStyleSheet(tokens);
-    const GatheredSheet sheet = gatherRules(text, tokens, rules);
+    const ParsedSheet parsed(text);
+    const std::vector<SheetToken>& tokens = parsed.tokens.list;
+    const GatheredSheet sheet = gatherRules(parsed);
+    const SheetPlaces& places = parsed.places;
     SheetReading reading;
     for (const std::size_t import : sheet.imports)
         reading.notFollowed.push_back(
@@ -322,9 +321,9 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
 
     // What makes every slot unsure.
     std::string everything;
-    if (rules.tooDeep)
+    if (parsed.rules.tooDeep)
         everything = "blocks nested deeper than " + std::to_string(kDeepestBlock) + " levels at " +
-                     places.written(*rules.tooDeep) + " are not read";
+                     places.written(*parsed.rules.tooDeep) + " are not read";
     else if (!sheet.notEvaluatedRules.empty())
         everything = sheet.notEvaluatedRules[0].first + " at " +
                      places.written(sheet.notEvaluatedRules[0].second) + " is not evaluated";
@@ -335,7 +334,7 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
             break;
         const PageTree page = pageTree(scope, !options.scope.empty(),
                                        scheme == ColorScheme::Dark ? darkWhen : CarriedAttributes{});
-        const PageReader reader(text, tokens, sheet, page, scheme);
+        const PageReader reader(parsed, sheet, page, scheme);
         PageReading result;
         result.scheme = scheme;
         const PageReader::Read base = reader.read(LinkState::None);

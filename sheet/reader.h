@@ -2,7 +2,7 @@
 #pragma once
 
 // Reads a style sheet as a browser would for the small page of
-// sheet_reading.h, light and dark. Standard C++ only; it reads no file and
+// answers.h, light and dark. Standard C++ only; it reads no file and
 // follows no @import: the caller hands it the sheet's text.
 
 #include "sheet/answers.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/rules.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <array>
 #include <string_view>

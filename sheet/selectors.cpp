@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "sheet/selectors.h"
 
-#include "css/css_tokens.h"
+#include "css/characters.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +32,6 @@ constexpr std::array<std::string_view, 13> kPseudoElements = {
     "target-text", "spelling-error", "grammar-error"};
 constexpr std::array<std::string_view, 4> kLegacyPseudoElements = {"before", "after", "first-line",
                                                                    "first-letter"};
-
-template<std::size_t N> bool among(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 class SelectorParser {
 public:
@@ -827,12 +822,11 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
 
 } // namespace
 
-SelectorList parseSelectorList(std::string_view text, const std::vector<SheetToken>& tokens,
-                               std::size_t begin, std::size_t end, bool relative)
+SelectorList parseSelectorList(const ParsedSheet& sheet, TokenSpan span, bool relative)
 {
     SelectorList result;
-    SelectorParser parser(text, tokens, result);
-    auto selectors = parser.list(begin, end, relative ? '&' : 0, false, 0);
+    SelectorParser parser(sheet.text, sheet.tokens.list, result);
+    auto selectors = parser.list(span.begin, span.end, relative ? '&' : 0, false, 0);
     if (!selectors || selectors->empty()) {
         result.valid = false;
         return result;

@@ -10,6 +10,7 @@
 
 #include "css/tokens.h"
 #include "sheet/page_tree.h"
+#include "sheet/parsed_sheet.h"
 
 #include <compare>
 #include <cstddef>
@@ -95,10 +96,10 @@ struct SelectorList {
     bool usesLinkStates = false; // :visited, :hover, :focus, :active and the like
 };
 
-// `relative` for a nested rule's selector, which may begin with a combinator
-// and means "& ..." unless it uses & itself.
-SelectorList parseSelectorList(std::string_view text, const std::vector<SheetToken>& tokens,
-                               std::size_t begin, std::size_t end, bool relative);
+// The selectors written in a span of the sheet's tokens. `relative` for a
+// nested rule's selector, which may begin with a combinator and means
+// "& ..." unless it uses & itself.
+SelectorList parseSelectorList(const ParsedSheet& sheet, TokenSpan span, bool relative);
 
 // What & stands for where a selector is matched: the enclosing rule's
 // results for each element, and their greatest specificity.

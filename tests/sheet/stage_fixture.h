@@ -13,6 +13,7 @@
 #include "sheet/conditions.h"
 #include "sheet/custom_properties.h"
 #include "sheet/page_tree.h"
+#include "sheet/parsed_sheet.h"
 #include "sheet/rules.h"
 #include "sheet/selectors.h"
 
@@ -39,10 +40,9 @@ public:
     // the div carrying the scope's attributes.
     explicit StagedSheet(const QByteArray& text, ColorScheme scheme = ColorScheme::Light,
                          const CarriedAttributes& scope = {})
-        : m_text(text.toStdString()), m_tokens(sheetTokens(m_text)),
-          m_rules(consumeStyleSheet(m_tokens.list)), m_sheet(gatherRules(m_text, m_tokens.list, m_rules)),
+        : m_text(text.toStdString()), m_parsed(m_text), m_sheet(gatherRules(m_parsed)),
           m_page(pageTree(scope, !scope.empty(), {})), m_scheme(scheme),
-          m_cascade(cascadePage(m_text, m_tokens.list, m_sheet, m_page, scheme, LinkState::None))
+          m_cascade(cascadePage(m_parsed, m_sheet, m_page, scheme, LinkState::None))
     {}
     // The stages keep views into the text and the tokens: the sheet stays where it is built.
     StagedSheet(const StagedSheet&) = delete;
@@ -61,8 +61,7 @@ public:
     // The selector list of the sheet's first rule.
     SelectorList firstSelectors() const
     {
-        const TokenSpan prelude = m_rules.rules.at(0).prelude;
-        return parseSelectorList(m_text, m_tokens.list, prelude.begin, prelude.end, false);
+        return parseSelectorList(m_parsed, m_parsed.rules.rules.at(0).prelude, false);
     }
 
     Specificity specificity() const { return greatestSpecificity(firstSelectors(), {}); }
@@ -75,11 +74,11 @@ public:
     // The condition of the sheet's first rule, an @media or @supports rule.
     ConditionAnswer mediaCondition() const
     {
-        return evaluateMediaQueries(m_text, m_tokens.list, m_rules.rules.at(0).prelude, m_scheme);
+        return evaluateMediaQueries(m_parsed, m_parsed.rules.rules.at(0).prelude, m_scheme);
     }
     ConditionAnswer supportsCondition() const
     {
-        return evaluateSupports(m_text, m_tokens.list, m_rules.rules.at(0).prelude);
+        return evaluateSupports(m_parsed, m_parsed.rules.rules.at(0).prelude);
     }
 
     // The declaration of a property that wins the cascade on an element, if any.
@@ -95,7 +94,7 @@ public:
     {
         if (declaration.value.empty())
             return {};
-        const std::size_t begin = m_tokens.list[declaration.value.begin].begin;
+        const std::size_t begin = m_parsed.tokens.list[declaration.value.begin].begin;
         return m_text.substr(begin, declaration.valueEnd - begin);
     }
 
@@ -110,7 +109,7 @@ public:
         const CascadeCandidate* won = winner(tag, property);
         if (!won)
             return "none";
-        CustomProperties custom(m_text, m_tokens.list, m_sheet, m_page, m_cascade);
+        CustomProperties custom(m_parsed, m_sheet, m_page, m_cascade);
         const SubstitutedValue value = custom.substitute(element(tag), *won->declaration);
         if (value.state == SubstitutedValue::State::Invalid)
             return "invalid";
@@ -118,7 +117,7 @@ public:
             return "unresolved";
         std::string tokens;
         for (const ValuePiece& piece : value.pieces) {
-            const SheetToken& token = m_tokens.list[piece.token];
+            const SheetToken& token = m_parsed.tokens.list[piece.token];
             if (token.kind == SheetToken::Kind::Whitespace)
                 continue;
             tokens += (tokens.empty() ? "" : " ") + m_text.substr(token.begin, token.end - token.begin);
@@ -128,7 +127,7 @@ public:
 
     std::vector<ElementStyle> styles() const
     {
-        return computePageStyle(m_text, m_tokens.list, m_sheet, m_page, m_cascade, m_scheme, LinkState::None);
+        return computePageStyle(m_parsed, m_sheet, m_page, m_cascade, m_scheme, LinkState::None);
     }
 
     ElementStyle style(std::string_view tag) const
@@ -138,8 +137,7 @@ public:
 
 private:
     std::string m_text;
-    SheetTokens m_tokens;
-    SheetRules m_rules;
+    ParsedSheet m_parsed;
     GatheredSheet m_sheet;
     PageTree m_page;
     ColorScheme m_scheme;

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// Characters, cases and numbers as CSS reads them, for the tokenizer and
+// for whatever reads a token's text again.
+
+#include <string>
+#include <string_view>
+
+namespace tinctor {
+
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// White space as CSS counts it: space, tab and the three line breaks.
+inline bool isCssSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Names, units and hex digits match in either case, and only ASCII letters
+// have cases in CSS: the bytes of other characters stay as they are, whatever
+// the locale.
+std::string asciiLowerCase(std::string_view text);
+
+// The value of a number as written ("-1.5e3"): beyond what a double holds,
+// the largest double of its sign (which every reader then clamps) or zero.
+double cssNumberValue(std::string_view number);
+
+} // namespace tinctor

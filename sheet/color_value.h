@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// A colour value as the engine reads it from a declaration's tokens (or the
+// pieces var() puts together): the colour, where it is written in those
+// tokens, and whether it depends on the element's colour scheme. The
+// reading itself is colors.h's; the cascade keeps the values of the colour
+// properties, read once when it gathers their declarations.
+
+#include "sheet/answers.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tinctor {
+
+// 0..255 channels as the browser keeps them, alpha 0..1.
+struct Rgba {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double a = 1;
+};
+
+// Pieces [begin, end) of a substituted value.
+using PieceSpan = std::pair<std::size_t, std::size_t>;
+
+struct ColorValue {
+    enum class Kind { Color, CurrentColor, Invalid, NotEvaluated };
+    Kind kind = Kind::Invalid;
+    Rgba rgba;
+    std::string notEvaluated;     // what and where
+    bool dependsOnScheme = false; // a system colour or light-dark()
+    PieceSpan written;            // where the colour is written (light-dark(): the argument taken)
+    std::optional<PieceSpan> lightArgument;
+    std::optional<PieceSpan> darkArgument;
+    bool builtFromParts = false; // calc() inside
+};
+
+// A colour property's value without var(), read once for each colour
+// scheme it depends on; its spans count the declaration's value tokens.
+struct DeclaredColor {
+    ColorValue light;
+    std::optional<ColorValue> dark; // where the dark scheme gives another value
+
+    const ColorValue& in(ColorScheme used) const { return used == ColorScheme::Dark && dark ? *dark : light; }
+};
+
+} // namespace tinctor
