@@ -2,34 +2,21 @@
 #include "mainwin/accessible_names.h"
 
 #include "color/contrast.h"
-#include "mainwin/slot_panel.h"
 #include "platform/accessibility.h"
 #include "platform/shape.h"
-#include "platform/slider.h"
 #include "words/window_words.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
-
-#include <array>
 
 using tinctor::Component;
 
 namespace accessible {
 
-namespace {
-
-constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
-
-} // namespace
-
-void namePanel(SlotPanel& panel, int slot)
+void nameComponentControls(QWidget& slider, QWidget& valueBox, int slot, Component component)
 {
-    for (Component c : kComponents) {
-        const QString name = words::slotName(slot) % QLatin1Char(' ') % words::componentName(c);
-        panel.slider(c)->setAccessibleName(name);
-        panel.valueBox(c)->setAccessibleName(name % QStringLiteral(" value"));
-    }
+    const QString name = words::slotName(slot) % QLatin1Char(' ') % words::componentName(component);
+    slider.setAccessibleName(name);
+    valueBox.setAccessibleName(name % QStringLiteral(" value"));
 }
 
 void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
