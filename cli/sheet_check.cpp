@@ -28,28 +28,6 @@ int foregroundSlot(PagePair constraint)
     return pairSlots(constraint)[0];
 }
 
-std::optional<Color> slotColor(const PageReading& page, int slot)
-{
-    switch (slot) {
-    case 2:
-        return page.text.color;
-    case 3:
-        return page.link.color;
-    }
-    return page.back.color;
-}
-
-const SlotReading& slotReading(const PageReading& page, int slot)
-{
-    switch (slot) {
-    case 2:
-        return page.text;
-    case 3:
-        return page.link;
-    }
-    return page.back;
-}
-
 std::optional<ColorSuggestion> nearerAnswer(const ReadableSuggestion& suggestion)
 {
     if (suggestion.alreadyPasses || !suggestion.nearer)
@@ -76,7 +54,7 @@ std::optional<ColorSuggestion> pairSuggestion(const PageReading& page, const Pai
 {
     const int slot = foregroundSlot(pair.constraint);
     const Color back = *page.back.color;
-    const Color foreground = *slotColor(page, slot);
+    const Color foreground = *slotReading(page, slot).color;
     // Where links are told from the text by more than colour, link/text
     // does not bind the suggestion either.
     if (page.linkCue != LinkCue::None && pair.constraint != PagePair::LinkText)
@@ -90,7 +68,7 @@ PairCheck checkPair(const PageReading& page, PagePair constraint, ReadableTarget
     pair.constraint = constraint;
     pair.needs = pairThreshold(constraint, target);
     pair.required = constraint != PagePair::LinkText || page.linkCue == LinkCue::None;
-    const std::optional<Color> foreground = slotColor(page, foregroundSlot(constraint));
+    const std::optional<Color> foreground = slotReading(page, foregroundSlot(constraint)).color;
     const std::optional<Color> under = constraint == PagePair::LinkText ? page.text.color : page.back.color;
     if (foreground && under)
         pair.ratio = contrastRatio(*foreground, *under);
