@@ -3,6 +3,7 @@
 
 #include "color/color_code.h"
 #include "color/contrast.h"
+#include "words/window_words.h"
 
 #include <algorithm>
 #include <array>
@@ -157,23 +158,6 @@ std::string_view stateTitle(std::string_view state)
     return "Links in a state on the background";
 }
 
-std::string_view cueWords(LinkCue cue)
-{
-    switch (cue) {
-    case LinkCue::Underline:
-        return "an underline";
-    case LinkCue::Border:
-        return "a bottom border";
-    case LinkCue::Weight:
-        return "a different font weight";
-    case LinkCue::Style:
-        return "a different font style";
-    case LinkCue::None:
-        break;
-    }
-    return "nothing but color";
-}
-
 void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget target)
 {
     const std::size_t firstFinding = file.findings.size();
@@ -205,7 +189,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
             placeAtSource(finding, foreground, std::nullopt);
             finding.severity = FindingSeverity::Note;
             finding.detail = ratioText(*pair.ratio) + " (" + pageWords(page) +
-                             "), not required: links stand out by " + std::string(cueWords(page.linkCue));
+                             "), not required: links stand out by " + words::linkCue(page.linkCue);
             file.findings.push_back(std::move(finding));
         }
     }
@@ -213,8 +197,8 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         Finding finding = findingOf(FindingRule::LinksAgainstText, FindingSeverity::Note);
         placeAtSource(finding, page.link, std::nullopt);
         finding.title = "Links told from the text by color alone";
-        finding.detail = "on hover they show " + std::string(cueWords(check.hoverCue)) + ", on focus " +
-                         std::string(cueWords(check.focusCue)) + " (" + pageWords(page) + ')';
+        finding.detail = "on hover they show " + words::linkCue(check.hoverCue) + ", on focus " +
+                         words::linkCue(check.focusCue) + " (" + pageWords(page) + ')';
         file.findings.push_back(std::move(finding));
     }
     // A state in the link's own colour fails with the link, which is

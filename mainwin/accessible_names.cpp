@@ -8,15 +8,29 @@
 
 #include <QGroupBox>
 
+#include <array>
+
 using tinctor::Component;
 
 namespace accessible {
 
+namespace {
+
+// "Back red": the slot and the component of a slider, a value box or a
+// component swatch.
+std::string componentControlName(int slot, Component component)
+{
+    constexpr std::array<const char*, 3> kComponentNames = {"red", "green", "blue"};
+    return words::slotName(slot) + ' ' + kComponentNames[static_cast<std::size_t>(component)];
+}
+
+} // namespace
+
 void nameComponentControls(QWidget& slider, QWidget& valueBox, int slot, Component component)
 {
-    const QString name = words::slotName(slot) % QLatin1Char(' ') % words::componentName(component);
-    slider.setAccessibleName(name);
-    valueBox.setAccessibleName(name % QStringLiteral(" value"));
+    const std::string name = componentControlName(slot, component);
+    slider.setAccessibleName(QString::fromStdString(name));
+    valueBox.setAccessibleName(QString::fromStdString(name + " value"));
 }
 
 void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
@@ -30,15 +44,14 @@ void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
 
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch,
-                                    words::slotName(slot) % QStringLiteral(" color ") % words::code(color));
+    platform::setAccessibleNameKept(
+        &swatch, QString::fromStdString(words::slotName(slot) + " color " + words::code(color)));
 }
 
 void nameComponentSwatch(platform::Shape& swatch, int slot, Component component, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch, words::slotName(slot) % QLatin1Char(' ') %
-                                                 words::componentName(component) % QStringLiteral(" color ") %
-                                                 words::code(color));
+    platform::setAccessibleNameKept(&swatch, QString::fromStdString(componentControlName(slot, component) +
+                                                                    " color " + words::code(color)));
 }
 
 QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
@@ -47,7 +60,7 @@ QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
         return {};
     QStringList names;
     for (const tinctor::Vision vision : visions)
-        names << words::visionInSentence(vision);
+        names << QString::fromStdString(words::visionInSentence(vision));
     // "a", "a or b", "a, b or c".
     const QString readers = names.size() < 2 ? names.join(QString())
                                              : names.first(names.size() - 1).join(QStringLiteral(", ")) %
@@ -57,12 +70,13 @@ QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
 
 QString readoutName(tinctor::PagePair pair, const tinctor::PairVerdict& verdict, tinctor::Vision vision)
 {
-    QString start = words::pairWords(pair).spoken;
+    std::string opening = words::pairWords(pair).spoken;
     if (vision != tinctor::Vision::Typical)
-        start += QStringLiteral(" as seen with ") % words::visionInSentence(vision);
-    start += QStringLiteral(": ") % words::spokenRatio(verdict.ratio) % QStringLiteral(", ");
+        opening += " as seen with " + words::visionInSentence(vision);
+    const QString start = QString::fromStdString(opening + ": " + words::spokenRatio(verdict.ratio) + ", ");
     if (pair != tinctor::PagePair::LinkText)
-        return start % words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict;
+        return start %
+               QString::fromStdString(words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict);
     if (!verdict.passes)
         return start % QStringLiteral("fails");
     if (verdict.blendsFor.empty())

@@ -92,8 +92,7 @@ sheetToSave(const OpenSheet* sheet, const std::vector<DocumentPage>& pages)
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
             const std::string& reason = pages[k].unknown[static_cast<std::size_t>(slot - 1)];
             if (!reason.empty())
-                unset.push_back(
-                    words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason).toStdString());
+                unset.push_back(words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason));
         }
     }
     if (!unset.empty())

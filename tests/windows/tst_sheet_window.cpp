@@ -257,6 +257,13 @@ void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
     f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Discard;
     f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
     QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
+    // Bold links: worded as tinctor-contrast words them.
+    f.open(QStringLiteral("bold.css"),
+           "body { color: #333; }\na { color: #444; text-decoration: none; font-weight: bold; }\n");
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")));
+    QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
+                ->toolTip()
+                .contains(QStringLiteral("tells links from the text by a different font weight")));
 }
 
 void TestSheetWindow::unreadableFileChangesNothing_data()
