@@ -63,6 +63,7 @@ FileCommands::FileCommands(QMainWindow& window, PageModel& page, ColorHistory& h
     connect(&history.group(), &QUndoGroup::cleanChanged, this, &FileCommands::updateCaption);
     connect(&page, &PageModel::pageAdded, this, &FileCommands::updateCaption);
     connect(&page, &PageModel::pageRemoved, this, &FileCommands::updateCaption);
+    updateCaption();
 }
 
 FileCommands::~FileCommands() = default;
@@ -72,9 +73,10 @@ void FileCommands::setPrompts(DocumentPrompts* prompts)
     m_prompts = prompts ? prompts : m_dialogs.get();
 }
 
-bool FileCommands::isModified() const
+bool FileCommands::hasUnsavedChanges() const
 {
-    return !m_history.isClean() || m_page.pageCount() != m_savedPages;
+    const bool modified = !m_history.isClean() || m_page.pageCount() != m_savedPages;
+    return asksBeforeClosing(hasSheet(), modified, m_page.pageCount());
 }
 
 bool FileCommands::openFile(const QString& path)
@@ -190,7 +192,7 @@ bool FileCommands::writeFile(const QString& path, const std::string& text, platf
 
 bool FileCommands::mayClose()
 {
-    if (!asksBeforeClosing(hasSheet(), isModified(), m_page.pageCount()))
+    if (!hasUnsavedChanges())
         return true;
     const std::string name = m_sheet ? nameOf(m_sheet->path) : std::string();
     switch (m_prompts->askBeforeClosing(QString::fromStdString(words::saveBeforeClosing(name)))) {
@@ -214,8 +216,7 @@ std::vector<DocumentPage> FileCommands::pages() const
 
 void FileCommands::updateCaption()
 {
-    if (!m_sheet)
-        return;
-    m_window.setWindowTitle(QString::fromStdString(words::caption(nameOf(m_sheet->path))));
-    m_window.setWindowModified(isModified());
+    m_window.setWindowTitle(
+        QString::fromStdString(words::caption(m_sheet ? nameOf(m_sheet->path) : std::string())));
+    m_window.setWindowModified(hasUnsavedChanges());
 }

@@ -65,7 +65,6 @@ const QString kSampleText = QStringLiteral("Это образец текста �
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(tinctor::identity::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tinctor/tinctor.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -24,7 +24,7 @@ std::string caption(const std::string& fileName)
 {
     const std::string title(tinctor::identity::kTitle);
     if (fileName.empty())
-        return title;
+        return title + "[*]";
     return fileName + "[*] \u2013 " + title;
 }
 

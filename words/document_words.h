@@ -14,7 +14,8 @@
 
 namespace words {
 
-// "site.css[*] – Tinctor"; "Tinctor" with no file.
+// "site.css[*] – Tinctor"; "Tinctor[*]" with no file. Qt shows "[*]" as
+// the modified mark while there are unsaved changes, and nothing otherwise.
 std::string caption(const std::string& fileName);
 
 // "background", "text", "link".
