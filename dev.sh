@@ -24,10 +24,13 @@ build_packages=(cmake g++ make lld qt6-base-dev libxcb1-dev nlohmann-json3-dev f
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries; clang-format for the format check, at the version Debian 12
-# ships (another version may lay the same code out differently).
+# ships (another version may lay the same code out differently);
+# libgl1-mesa-dri, Mesa's drivers, which most desktop programs bring along:
+# with them Qt's Wayland client starts EGL on Mesa's software renderer, so
+# the Wayland test runs the program as it starts on such a desktop.
 test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus at-spi2-core python3-pyatspi
     python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian
-    clang-format)
+    clang-format libgl1-mesa-dri)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Node.js and npm bring the SARIF Multitool that checks tinctor-contrast's
