@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "html/html_reader.h"
+
+#include "html/depth_limit.h"
+#include "html/text_decoder.h"
+#include "html/tree_builder.h"
+
+#include <string>
+
+namespace tinctor {
+
+HtmlDocument readHtmlDocument(std::string_view bytes)
+{
+    EncodingDecision encoding = sniffEncoding(bytes);
+    std::optional<DecodedText> decoded = decodeText(bytes, encoding.byteOrderMarkLength, encoding.encoding);
+    std::string unconverted;
+    if (!decoded) {
+        unconverted = std::string(encoding.encoding.name);
+        encoding.encoding = windows1252Encoding();
+        decoded = decodeText(bytes, encoding.byteOrderMarkLength, encoding.encoding);
+    }
+    HtmlDocument document(PageText(std::move(*decoded)), encoding);
+    if (!unconverted.empty())
+        document.addNote("the C library cannot convert " + unconverted + ": read as windows-1252", 0);
+
+    const std::string_view text = document.text();
+    const std::vector<TextSpan> deeper = tagsDeeperThan(text);
+    std::string blanked;
+    if (!deeper.empty()) {
+        blanked = text;
+        for (const TextSpan& tag : deeper)
+            blanked.replace(tag.begin, tag.end - tag.begin, tag.end - tag.begin, ' ');
+        document.addNote("elements nested more than " + std::to_string(kDeepestNesting) +
+                             " deep from here on are read as their text alone (" +
+                             std::to_string(deeper.size()) + " tags)",
+                         deeper.front().begin);
+    }
+    BuiltTree tree = buildTree(deeper.empty() ? text : std::string_view(blanked));
+    document.elements() = std::move(tree.elements);
+    document.setQuirksMode(tree.quirksMode);
+    return document;
+}
+
+} // namespace tinctor
