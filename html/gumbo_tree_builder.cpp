@@ -58,6 +58,9 @@ public:
 
     std::vector<HtmlElement> convert(const GumboNode* root)
     {
+        // Room for every element at once: growing by doubling would hold
+        // twice the tree, beside gumbo's own, at the peak.
+        m_elements.reserve(elementCount(root));
         // Depth first with a stack of our own: no recursion on deep pages.
         std::vector<std::pair<const GumboNode*, ElementIndex>> pending{{root, kNoElement}};
         while (!pending.empty()) {
@@ -83,6 +86,25 @@ public:
     }
 
 private:
+    static std::size_t elementCount(const GumboNode* root)
+    {
+        std::size_t count = 0;
+        std::vector<const GumboNode*> pending{root};
+        while (!pending.empty()) {
+            const GumboNode* node = pending.back();
+            pending.pop_back();
+            if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE)
+                continue;
+            ++count;
+            if (node->type == GUMBO_NODE_TEMPLATE)
+                continue;
+            const GumboVector& children = node->v.element.children;
+            for (unsigned i = 0; i < children.length; ++i)
+                pending.push_back(static_cast<const GumboNode*>(children.data[i]));
+        }
+        return count;
+    }
+
     std::size_t offsetOf(const char* inText, std::size_t fallback) const
     {
         if (inText < m_text.data() || inText > m_text.data() + m_text.size())
@@ -104,6 +126,7 @@ private:
         } else {
             element.tag = gumbo_normalized_tagname(source.tag);
         }
+        element.attributes.reserve(source.attributes.length);
         for (unsigned i = 0; i < source.attributes.length; ++i)
             element.attributes.push_back(
                 attribute(*static_cast<const GumboAttribute*>(source.attributes.data[i]), element.offset));
