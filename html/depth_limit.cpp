@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/depth_limit.h"
 
+#include "html/ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -17,30 +19,10 @@ constexpr std::size_t kEndTagReach = 64;
 // off its stack and counts them here.
 constexpr std::size_t kDocumentLevels = 2;
 
-constexpr char lowered(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
-constexpr bool isSpace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
-constexpr bool isAsciiLetter(char c)
-{
-    return lowered(c) >= 'a' && lowered(c) <= 'z';
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::ranges::equal(a, b, [](char x, char y) { return lowered(x) == lowered(y); });
-}
-
 bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names)
 {
-    return std::ranges::any_of(names, [&](std::string_view candidate) { return sameName(name, candidate); });
+    return std::ranges::any_of(
+        names, [&](std::string_view candidate) { return equalsIgnoringAsciiCase(name, candidate); });
 }
 
 bool isVoid(std::string_view name)
@@ -57,7 +39,7 @@ bool isRawText(std::string_view name)
 // Whether a start tag `name` closes an open element `open` just above it.
 bool closes(std::string_view name, std::string_view open)
 {
-    if (sameName(open, "p"))
+    if (equalsIgnoringAsciiCase(open, "p"))
         return isOneOf(name,
                        {"p",          "div",     "ul",     "ol",         "dl",      "table",   "h1",
                         "h2",         "h3",      "h4",     "h5",         "h6",      "section", "article",
@@ -83,7 +65,7 @@ bool closes(std::string_view name, std::string_view open)
         return isOneOf(name, {"rb", "rt", "rp", "rtc"});
     if (isOneOf(open, {"h1", "h2", "h3", "h4", "h5", "h6"}))
         return isOneOf(name, {"h1", "h2", "h3", "h4", "h5", "h6"});
-    return isOneOf(open, {"a", "button", "nobr"}) && sameName(name, open);
+    return isOneOf(open, {"a", "button", "nobr"}) && equalsIgnoringAsciiCase(name, open);
 }
 
 class DepthScan {
@@ -127,7 +109,8 @@ private:
     std::string_view nameAt(std::size_t at) const
     {
         std::size_t end = at;
-        while (end < m_text.size() && !isSpace(m_text[end]) && m_text[end] != '/' && m_text[end] != '>')
+        while (end < m_text.size() && !isAsciiWhitespace(m_text[end]) && m_text[end] != '/' &&
+               m_text[end] != '>')
             ++end;
         return m_text.substr(at, end - at);
     }
@@ -147,7 +130,7 @@ private:
                 const std::size_t close = m_text.find(c, m_at + 1);
                 m_at = close == std::string_view::npos ? m_text.size() : close;
             }
-            if (!isSpace(c))
+            if (!isAsciiWhitespace(c))
                 afterEquals = c == '=';
         }
         return false;
@@ -173,7 +156,7 @@ private:
             skipRawText(name);
             return;
         }
-        if (!inForeignContent() && sameName(name, "plaintext")) {
+        if (!inForeignContent() && equalsIgnoringAsciiCase(name, "plaintext")) {
             m_at = m_text.size();
             return;
         }
@@ -193,7 +176,7 @@ private:
         skipPast(">", open);
         const std::size_t reach = std::min(m_open.size(), kEndTagReach);
         for (std::size_t i = 1; i <= reach; ++i) {
-            if (!sameName(m_open[m_open.size() - i].name, name))
+            if (!equalsIgnoringAsciiCase(m_open[m_open.size() - i].name, name))
                 continue;
             if (m_open[m_open.size() - i].deeper)
                 m_deeper.push_back({open, m_at});
@@ -213,7 +196,7 @@ private:
                 return;
             }
             m_at = close + 2;
-            if (sameName(m_text.substr(close + 2, name.size()), name))
+            if (equalsIgnoringAsciiCase(m_text.substr(close + 2, name.size()), name))
                 return;
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/encoding.h"
 
+#include "html/ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -261,22 +263,11 @@ constexpr auto kLabels = std::to_array<Label>({
     {"x-x-big5", kBig5},
 });
 
-constexpr bool isAsciiWhitespace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
 } // namespace
 
 std::optional<Encoding> encodingForLabel(std::string_view label)
 {
-    while (!label.empty() && isAsciiWhitespace(label.front()))
-        label.remove_prefix(1);
-    while (!label.empty() && isAsciiWhitespace(label.back()))
-        label.remove_suffix(1);
-    std::string lower(label);
-    std::ranges::transform(lower, lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+    const std::string lower = asciiLowered(trimmedOfAsciiWhitespace(label));
     const auto found = std::ranges::lower_bound(kLabels, std::string_view(lower), {}, &Label::label);
     if (found == kLabels.end() || found->label != lower)
         return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/encoding_sniffer.h"
 
+#include "html/ascii.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,22 +14,12 @@ namespace {
 // Browsers prescan no further than this; a <meta> after it goes unseen.
 constexpr std::size_t kPrescanLength = 1024;
 
-constexpr bool isSpace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
-constexpr char lowered(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
 {
     if (at > text.size() || text.size() - at < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (lowered(text[at + i]) != prefix[i])
+        if (asciiLower(text[at + i]) != prefix[i])
             return false;
     return true;
 }
@@ -60,7 +52,7 @@ public:
                 continue;
             }
             if (startsWithNoCase(m_bytes, m_at, "<meta") && m_at + 5 < m_bytes.size() &&
-                (isSpace(m_bytes[m_at + 5]) || m_bytes[m_at + 5] == '/')) {
+                (isAsciiWhitespace(m_bytes[m_at + 5]) || m_bytes[m_at + 5] == '/')) {
                 m_at += 6;
                 if (auto found = meta())
                     return found;
@@ -89,14 +81,12 @@ private:
         std::string value;
     };
 
-    static bool isAsciiLetter(char c) { return lowered(c) >= 'a' && lowered(c) <= 'z'; }
-
     bool atEnd() const { return m_at >= m_bytes.size(); }
 
     void skipTag(std::size_t nameAt)
     {
         m_at = nameAt;
-        while (!atEnd() && !isSpace(m_bytes[m_at]) && m_bytes[m_at] != '>')
+        while (!atEnd() && !isAsciiWhitespace(m_bytes[m_at]) && m_bytes[m_at] != '>')
             ++m_at;
         while (attribute()) {
         }
@@ -140,7 +130,7 @@ private:
     // lower case; nothing once the tag's '>' or the bytes' end is reached.
     std::optional<Attribute> attribute()
     {
-        while (!atEnd() && (isSpace(m_bytes[m_at]) || m_bytes[m_at] == '/'))
+        while (!atEnd() && (isAsciiWhitespace(m_bytes[m_at]) || m_bytes[m_at] == '/'))
             ++m_at;
         if (atEnd() || m_bytes[m_at] == '>')
             return std::nullopt;
@@ -151,8 +141,8 @@ private:
             const char c = m_bytes[m_at];
             if (c == '=' && !found.name.empty())
                 break;
-            if (isSpace(c)) {
-                while (!atEnd() && isSpace(m_bytes[m_at]))
+            if (isAsciiWhitespace(c)) {
+                while (!atEnd() && isAsciiWhitespace(m_bytes[m_at]))
                     ++m_at;
                 if (atEnd())
                     return std::nullopt;
@@ -162,10 +152,10 @@ private:
             }
             if (c == '/' || c == '>')
                 return found;
-            found.name += lowered(c);
+            found.name += asciiLower(c);
         }
         ++m_at; // past the '='
-        while (!atEnd() && isSpace(m_bytes[m_at]))
+        while (!atEnd() && isAsciiWhitespace(m_bytes[m_at]))
             ++m_at;
         if (atEnd())
             return std::nullopt;
@@ -176,7 +166,7 @@ private:
                     ++m_at;
                     return found;
                 }
-                found.value += lowered(m_bytes[m_at]);
+                found.value += asciiLower(m_bytes[m_at]);
             }
             return std::nullopt;
         }
@@ -184,9 +174,9 @@ private:
             return found;
         for (; !atEnd(); ++m_at) {
             const char c = m_bytes[m_at];
-            if (isSpace(c) || c == '>')
+            if (isAsciiWhitespace(c) || c == '>')
                 return found;
-            found.value += lowered(c);
+            found.value += asciiLower(c);
         }
         return std::nullopt;
     }
@@ -201,13 +191,13 @@ private:
             if (found == std::string_view::npos)
                 return std::nullopt;
             at = found + 7;
-            while (at < content.size() && isSpace(content[at]))
+            while (at < content.size() && isAsciiWhitespace(content[at]))
                 ++at;
             if (at < content.size() && content[at] == '=')
                 break;
         }
         ++at;
-        while (at < content.size() && isSpace(content[at]))
+        while (at < content.size() && isAsciiWhitespace(content[at]))
             ++at;
         if (at == content.size())
             return std::nullopt;
@@ -218,7 +208,7 @@ private:
             return encodingForLabel(content.substr(at + 1, close - at - 1));
         }
         std::size_t end = at;
-        while (end < content.size() && !isSpace(content[end]) && content[end] != ';')
+        while (end < content.size() && !isAsciiWhitespace(content[end]) && content[end] != ';')
             ++end;
         return encodingForLabel(content.substr(at, end - at));
     }

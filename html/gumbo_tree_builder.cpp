@@ -16,6 +16,8 @@
 
 #include "html/tree_builder.h"
 
+#include "html/ascii.h"
+
 #include <gumbo.h>
 
 #include <algorithm>
@@ -25,19 +27,6 @@
 namespace tinctor {
 
 namespace {
-
-constexpr bool isAsciiWhitespace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
-    return lower;
-}
 
 ElementNamespace namespaceOf(GumboNamespaceEnum gumboNamespace)
 {
@@ -122,7 +111,7 @@ private:
         if (source.tag == GUMBO_TAG_UNKNOWN) {
             GumboStringPiece written = source.original_tag;
             gumbo_tag_from_original_text(&written);
-            element.tag = lowered({written.data, written.length});
+            element.tag = asciiLowered({written.data, written.length});
         } else {
             element.tag = gumbo_normalized_tagname(source.tag);
         }
@@ -150,7 +139,7 @@ private:
 
     HtmlAttribute attribute(const GumboAttribute& source, std::size_t elementOffset) const
     {
-        HtmlAttribute attribute{lowered(source.name), source.value, {}};
+        HtmlAttribute attribute{asciiLowered(source.name), source.value, {}};
         const GumboStringPiece& written = source.original_value;
         // An attribute written without a value has its name for one.
         if (written.length == 0 || written.data == source.original_name.data) {

@@ -3,6 +3,7 @@
 
 #include "color/css_named_colors.h"
 #include "color/utf8.h"
+#include "html/ascii.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +11,6 @@
 namespace tinctor {
 
 namespace {
-
-constexpr bool isAsciiWhitespace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
 
 constexpr bool isHexDigit(char c)
 {
@@ -26,12 +22,6 @@ constexpr int hexValue(char c)
     if (c >= '0' && c <= '9')
         return c - '0';
     return (c | 0x20) - 'a' + 10;
-}
-
-bool equalsNoCase(std::string_view text, std::string_view lower)
-{
-    return std::ranges::equal(text, lower,
-                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
 }
 
 // The value's characters as the digits step sees them: a character past
@@ -60,11 +50,8 @@ std::optional<Color> parseLegacyColor(std::string_view value)
 {
     if (value.empty())
         return std::nullopt;
-    while (!value.empty() && isAsciiWhitespace(value.front()))
-        value.remove_prefix(1);
-    while (!value.empty() && isAsciiWhitespace(value.back()))
-        value.remove_suffix(1);
-    if (equalsNoCase(value, "transparent"))
+    value = trimmedOfAsciiWhitespace(value);
+    if (equalsIgnoringAsciiCase(value, "transparent"))
         return std::nullopt;
     if (auto named = cssNamedColor(value))
         return named;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/quirks_mode.h"
 
+#include "html/ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -85,14 +87,6 @@ constexpr auto kLimitedQuirksPrefixes = std::to_array<std::string_view>({
     "-//w3c//dtd xhtml 1.0 transitional//",
 });
 
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
-    return lower;
-}
-
 template<std::size_t N>
 bool startsWithAny(std::string_view text, const std::array<std::string_view, N>& prefixes)
 {
@@ -105,10 +99,10 @@ QuirksMode quirksModeFor(const std::optional<Doctype>& doctype)
 {
     if (!doctype || doctype->name != "html")
         return QuirksMode::Quirks;
-    const std::string publicId = lowered(doctype->publicIdentifier.value_or(""));
+    const std::string publicId = asciiLowered(doctype->publicIdentifier.value_or(""));
     const bool hasSystemId = doctype->systemIdentifier.has_value();
     if (std::ranges::find(kQuirksPublicIdentifiers, publicId) != kQuirksPublicIdentifiers.end() ||
-        (hasSystemId && lowered(*doctype->systemIdentifier) == kQuirksSystemIdentifier) ||
+        (hasSystemId && asciiLowered(*doctype->systemIdentifier) == kQuirksSystemIdentifier) ||
         startsWithAny(publicId, kQuirksPublicPrefixes) ||
         (!hasSystemId && startsWithAny(publicId, kHtml401Prefixes)))
         return QuirksMode::Quirks;
