@@ -16,12 +16,7 @@ constexpr std::size_t kPrescanLength = 1024;
 
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
 {
-    if (at > text.size() || text.size() - at < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (asciiLower(text[at + i]) != prefix[i])
-            return false;
-    return true;
+    return at <= text.size() && equalsIgnoringAsciiCase(text.substr(at, prefix.size()), prefix);
 }
 
 // A <meta> that names UTF-16 was read as ASCII, so it cannot be UTF-16.

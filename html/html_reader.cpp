@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/html_reader.h"
 
-#include "html/depth_limit.h"
+#include "html/parser_limits.h"
 #include "html/text_decoder.h"
 #include "html/tree_builder.h"
 
@@ -24,18 +24,24 @@ HtmlDocument readHtmlDocument(std::string_view bytes)
         document.addNote("the C library cannot convert " + unconverted + ": read as windows-1252", 0);
 
     const std::string_view text = document.text();
-    const std::vector<TextSpan> deeper = tagsDeeperThan(text);
+    const ParserLimitCuts cuts = findParserLimitCuts(text);
     std::string blanked;
-    if (!deeper.empty()) {
+    if (!cuts.deeperTags.empty() || !cuts.surplusAttributes.empty()) {
         blanked = text;
-        for (const TextSpan& tag : deeper)
-            blanked.replace(tag.begin, tag.end - tag.begin, tag.end - tag.begin, ' ');
+        for (const auto* spans : {&cuts.deeperTags, &cuts.surplusAttributes})
+            for (const TextSpan& span : *spans)
+                blanked.replace(span.begin, span.end - span.begin, span.end - span.begin, ' ');
+    }
+    if (!cuts.deeperTags.empty())
         document.addNote("elements nested more than " + std::to_string(kDeepestNesting) +
                              " deep from here on are read as their text alone (" +
-                             std::to_string(deeper.size()) + " tags)",
-                         deeper.front().begin);
-    }
-    BuiltTree tree = buildTree(deeper.empty() ? text : std::string_view(blanked));
+                             std::to_string(cuts.deeperTags.size()) + " tags)",
+                         cuts.deeperTags.front().begin);
+    for (const TextSpan& surplus : cuts.surplusAttributes)
+        document.addNote("attributes of a tag past its " + std::to_string(kMostAttributes) +
+                             "th are not read",
+                         surplus.begin);
+    BuiltTree tree = buildTree(blanked.empty() ? text : std::string_view(blanked));
     document.elements() = std::move(tree.elements);
     document.setQuirksMode(tree.quirksMode);
     return document;

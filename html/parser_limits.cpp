@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
-#include "html/depth_limit.h"
+#include "html/parser_limits.h"
 
 #include "html/ascii.h"
 
@@ -68,11 +68,13 @@ bool closes(std::string_view name, std::string_view open)
     return isOneOf(open, {"a", "button", "nobr"}) && equalsIgnoringAsciiCase(name, open);
 }
 
-class DepthScan {
+class LimitScan {
 public:
-    DepthScan(std::string_view text, std::size_t limit) : m_text(text), m_limit(limit) {}
+    LimitScan(std::string_view text, std::size_t deepest, std::size_t most)
+        : m_text(text), m_deepest(deepest), m_most(most)
+    {}
 
-    std::vector<TextSpan> run()
+    ParserLimitCuts run()
     {
         while (m_at < m_text.size()) {
             const std::size_t open = m_text.find('<', m_at);
@@ -91,7 +93,7 @@ public:
             else if (rest.size() > 1 && isAsciiLetter(rest[1]))
                 startTag(open);
         }
-        return std::move(m_deeper);
+        return std::move(m_cuts);
     }
 
 private:
@@ -115,25 +117,54 @@ private:
         return m_text.substr(at, end - at);
     }
 
-    // Past the tag's '>', over attribute values in quotes; whether it ends
-    // in "/>".
+    void skipWhitespace()
+    {
+        while (m_at < m_text.size() && isAsciiWhitespace(m_text[m_at]))
+            ++m_at;
+    }
+
+    // Past the tag's attributes, as the tokenizer reads them, and its '>';
+    // whether it ends in "/>". Attributes past the limit are cut.
     bool skipAttributes()
     {
-        bool afterEquals = false;
-        for (; m_at < m_text.size(); ++m_at) {
+        std::size_t count = 0;
+        std::size_t surplusFrom = 0;
+        bool slash = false;
+        while (m_at < m_text.size()) {
             const char c = m_text[m_at];
             if (c == '>') {
+                if (count > m_most)
+                    m_cuts.surplusAttributes.push_back({surplusFrom, m_at});
                 ++m_at;
-                return m_text[m_at - 2] == '/';
+                return slash;
             }
-            if ((c == '"' || c == '\'') && afterEquals) {
-                const std::size_t close = m_text.find(c, m_at + 1);
-                m_at = close == std::string_view::npos ? m_text.size() : close;
+            slash = c == '/';
+            if (isAsciiWhitespace(c) || c == '/') {
+                ++m_at;
+                continue;
             }
-            if (!isAsciiWhitespace(c))
-                afterEquals = c == '=';
+            if (++count == m_most + 1)
+                surplusFrom = m_at;
+            // The name (whose first character may be '='), then its value.
+            for (++m_at; m_at < m_text.size(); ++m_at) {
+                const char next = m_text[m_at];
+                if (isAsciiWhitespace(next) || next == '/' || next == '>' || next == '=')
+                    break;
+            }
+            skipWhitespace();
+            if (m_at == m_text.size() || m_text[m_at] != '=')
+                continue;
+            ++m_at;
+            skipWhitespace();
+            if (m_at < m_text.size() && (m_text[m_at] == '"' || m_text[m_at] == '\'')) {
+                const std::size_t close = m_text.find(m_text[m_at], m_at + 1);
+                m_at = close == std::string_view::npos ? m_text.size() : close + 1;
+                continue;
+            }
+            while (m_at < m_text.size() && !isAsciiWhitespace(m_text[m_at]) && m_text[m_at] != '>')
+                ++m_at;
         }
-        return false;
+        return false; // a tag cut off by the end of the text, which the parser drops
     }
 
     bool inForeignContent() const { return m_foreign > 0; }
@@ -162,9 +193,9 @@ private:
         }
         while (!inForeignContent() && !m_open.empty() && closes(name, m_open.back().name))
             pop();
-        const bool deeper = m_open.size() + kDocumentLevels >= m_limit;
+        const bool deeper = m_open.size() + kDocumentLevels >= m_deepest;
         if (deeper)
-            m_deeper.push_back({open, m_at});
+            m_cuts.deeperTags.push_back({open, m_at});
         if (isOneOf(name, {"svg", "math"}))
             ++m_foreign;
         m_open.push_back({name, deeper});
@@ -179,7 +210,7 @@ private:
             if (!equalsIgnoringAsciiCase(m_open[m_open.size() - i].name, name))
                 continue;
             if (m_open[m_open.size() - i].deeper)
-                m_deeper.push_back({open, m_at});
+                m_cuts.deeperTags.push_back({open, m_at});
             for (std::size_t popped = 0; popped < i; ++popped)
                 pop();
             return;
@@ -202,18 +233,19 @@ private:
     }
 
     std::string_view m_text;
-    std::size_t m_limit;
+    std::size_t m_deepest;
+    std::size_t m_most;
     std::size_t m_at = 0;
     std::size_t m_foreign = 0;
     std::vector<OpenElement> m_open;
-    std::vector<TextSpan> m_deeper;
+    ParserLimitCuts m_cuts;
 };
 
 } // namespace
 
-std::vector<TextSpan> tagsDeeperThan(std::string_view text, std::size_t limit)
+ParserLimitCuts findParserLimitCuts(std::string_view text, std::size_t deepest, std::size_t most)
 {
-    return DepthScan(text, limit).run();
+    return LimitScan(text, deepest, most).run();
 }
 
 } // namespace tinctor

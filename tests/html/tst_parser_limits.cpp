@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Nesting past the limit is cut with a note, and only nesting: pages whose
 // tags look deep but are not (unclosed paragraphs and list items, void
-// elements, tags in scripts and comments) are read whole.
+// elements, tags in scripts and comments) are read whole. Attributes past
+// their limit on a tag are cut too.
 
-#include "html/depth_limit.h"
 #include "html/html_reader.h"
+#include "html/parser_limits.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ QByteArray repeated(const QByteArray& part, int times)
 
 } // namespace
 
-class TestDepthLimit : public QObject {
+class TestParserLimits : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -48,9 +49,10 @@ private Q_SLOTS:
     void notDeep();
     void deepNestingCut();
     void textBeyondTheLimitStays();
+    void attributesPastTheLimit();
 };
 
-void TestDepthLimit::notDeep_data()
+void TestParserLimits::notDeep_data()
 {
     QTest::addColumn<QByteArray>("page");
     const int many = int(kDeepestNesting) * 3;
@@ -62,17 +64,19 @@ void TestDepthLimit::notDeep_data()
     QTest::newRow("tags in a comment") << "<!--" + repeated("<div>", many) + "--><p>x";
     QTest::newRow("tags in attribute values") << repeated("<p title='<div><div>'>x</p>", many);
     QTest::newRow("end tags that close several") << repeated("<div><span><b>x</div>", many);
+    QTest::newRow("many attributes on many tags") << repeated(
+        "<p" + repeated(" data-x=\"1\" title='a>b' hidden", int(kMostAttributes) / 3) + ">x", 100);
     QTest::newRow("self-closing svg shapes") << "<svg>" + repeated("<path d='M0 0'/>", many) + "</svg>";
 }
 
-void TestDepthLimit::notDeep()
+void TestParserLimits::notDeep()
 {
     QFETCH(QByteArray, page);
     const HtmlDocument document = read(page);
     QVERIFY(document.notes().empty());
 }
 
-void TestDepthLimit::deepNestingCut()
+void TestParserLimits::deepNestingCut()
 {
     const int depth = 10000;
     const QByteArray page = "<!DOCTYPE html><body>\n" + repeated("<div class=a>", depth) + "x" +
@@ -93,7 +97,7 @@ void TestDepthLimit::deepNestingCut()
 }
 
 // The text of elements past the limit belongs to the element at the limit.
-void TestDepthLimit::textBeyondTheLimitStays()
+void TestParserLimits::textBeyondTheLimitStays()
 {
     const int depth = int(kDeepestNesting) + 10;
     const QByteArray page =
@@ -105,5 +109,27 @@ void TestDepthLimit::textBeyondTheLimitStays()
     QCOMPARE(depthOf(document, ElementIndex(document.elements().size() - 1)), kDeepestNesting);
 }
 
-QTEST_APPLESS_MAIN(TestDepthLimit)
-#include "tst_depth_limit.moc"
+// The tag and the attributes before the limit stay, the element too.
+void TestParserLimits::attributesPastTheLimit()
+{
+    QByteArray attributes;
+    for (int i = 0; i < int(kMostAttributes) + 50; ++i)
+        attributes += " a" + QByteArray::number(i) + "='>" + QByteArray::number(i) + "'";
+    const HtmlDocument document =
+        read("<!DOCTYPE html><p id=first" + attributes + " class=last>x</p><i>y</i>");
+    QCOMPARE(document.notes().size(), std::size_t(1));
+    const HtmlElement* p = nullptr;
+    for (const HtmlElement& element : document.elements())
+        p = element.tag == "p" ? &element : p;
+    QVERIFY(p);
+    QCOMPARE(p->attributes.size(), kMostAttributes);
+    QCOMPARE(p->attributes.front().name, std::string("id"));
+    QVERIFY(!p->attribute("class"));
+    QVERIFY(p->hasOwnText);
+    QCOMPARE(document.elements().back().tag, std::string("i"));
+    QCOMPARE(document.placeOf(document.notes().front().offset).column,
+             std::size_t(document.text().find(" a255=") + 2));
+}
+
+QTEST_APPLESS_MAIN(TestParserLimits)
+#include "tst_parser_limits.moc"
