@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tinctor {
@@ -80,7 +81,7 @@ public:
 
     // The <html> element is the first; empty for a page with no bytes at all.
     const std::vector<HtmlElement>& elements() const { return m_elements; }
-    std::vector<HtmlElement>& elements() { return m_elements; }
+    void setElements(std::vector<HtmlElement> elements) { m_elements = std::move(elements); }
 
     std::string_view text() const { return m_text.text(); }
     std::string_view text(TextSpan span) const { return text().substr(span.begin, span.end - span.begin); }

@@ -11,6 +11,9 @@
 //   it reports an empty system identifier ("") as a missing one;
 // - by default it copies the open elements into every error it records,
 //   gigabytes on a deep page: it records none here;
+// - its lines and columns count bytes of UTF-8 with tabs to 8: only its
+//   byte offsets are kept (with its tab stop set to 1 all the same), and
+//   page_text.h turns them into places in the file's characters;
 // - with scripting off, <noscript> in the body holds elements, and in the
 //   head what the head allows; it builds both so already.
 

@@ -42,7 +42,7 @@ HtmlDocument readHtmlDocument(std::string_view bytes)
                              "th are not read",
                          surplus.begin);
     BuiltTree tree = buildTree(blanked.empty() ? text : std::string_view(blanked));
-    document.elements() = std::move(tree.elements);
+    document.setElements(std::move(tree.elements));
     document.setQuirksMode(tree.quirksMode);
     return document;
 }

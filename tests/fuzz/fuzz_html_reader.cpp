@@ -47,7 +47,8 @@ void checkLinks(const std::vector<HtmlElement>& elements, ElementIndex index)
     if (!valid(element.parent) || !valid(element.firstChild) || !valid(element.lastChild) ||
         !valid(element.previousSibling) || !valid(element.nextSibling))
         fail("a link to no element");
-    if ((index == 0) != (element.parent == kNoElement) || (element.parent != kNoElement && element.parent >= index))
+    if ((index == 0) != (element.parent == kNoElement) ||
+        (element.parent != kNoElement && element.parent >= index))
         fail("a parent that does not come before its child");
     if (element.nextSibling != kNoElement && elements[element.nextSibling].previousSibling != index)
         fail("siblings that disagree");
