@@ -18,8 +18,9 @@ constexpr std::array<char32_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Appends characters and sets an anchor wherever the text and the file
-// stop advancing in step.
+// Appends characters, each with the bytes of the file it was read from,
+// and sets an anchor wherever the text and the file stop advancing in step
+// (bytes that give no character, such as an escape sequence, included).
 class Writer {
 public:
     Writer(std::size_t start, std::size_t sizeHint)
@@ -28,8 +29,9 @@ public:
         m_decoded.text.reserve(sizeHint);
     }
 
-    void put(char32_t c, std::size_t fileEnd)
+    void put(char32_t c, std::size_t fileBegin, std::size_t fileEnd)
     {
+        anchorAt(fileBegin);
         std::string& out = m_decoded.text;
         if (c < 0x80) {
             out += char(c);
@@ -49,8 +51,9 @@ public:
         anchorAt(fileEnd);
     }
 
-    void putUtf8(std::string_view encoded, std::size_t fileEnd)
+    void putUtf8(std::string_view encoded, std::size_t fileBegin, std::size_t fileEnd)
     {
+        anchorAt(fileBegin);
         m_decoded.text += encoded;
         anchorAt(fileEnd);
     }
@@ -58,11 +61,15 @@ public:
     DecodedText take() { return std::move(m_decoded); }
 
 private:
-    void anchorAt(std::size_t fileEnd)
+    void anchorAt(std::size_t fileOffset)
     {
-        const OffsetAnchor& last = m_decoded.anchors.back();
-        if (last.fileOffset + (m_decoded.text.size() - last.textOffset) != fileEnd)
-            m_decoded.anchors.push_back({m_decoded.text.size(), fileEnd});
+        OffsetAnchor& last = m_decoded.anchors.back();
+        if (last.fileOffset + (m_decoded.text.size() - last.textOffset) == fileOffset)
+            return;
+        if (last.textOffset == m_decoded.text.size())
+            last.fileOffset = fileOffset;
+        else
+            m_decoded.anchors.push_back({m_decoded.text.size(), fileOffset});
     }
 
     DecodedText m_decoded;
@@ -75,7 +82,7 @@ void decodeUtf8(std::string_view bytes, std::size_t at, Writer& out)
     while (at < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {
-            out.put(lead, at + 1);
+            out.put(lead, at, at + 1);
             ++at;
             continue;
         }
@@ -96,7 +103,7 @@ void decodeUtf8(std::string_view bytes, std::size_t at, Writer& out)
             low = lead == 0xF0 ? 0x90 : 0x80;
             high = lead == 0xF4 ? 0x8F : 0xBF;
         } else {
-            out.put(kReplacementCharacter, at + 1);
+            out.put(kReplacementCharacter, at, at + 1);
             ++at;
             continue;
         }
@@ -109,7 +116,7 @@ void decodeUtf8(std::string_view bytes, std::size_t at, Writer& out)
             low = 0x80;
             high = 0xBF;
         }
-        out.put(read == length ? c : kReplacementCharacter, at + read);
+        out.put(read == length ? c : kReplacementCharacter, at, at + read);
         at += read;
     }
 }
@@ -126,16 +133,16 @@ void decodeUtf16(std::string_view bytes, std::size_t at, bool bigEndian, Writer&
         if (unit >= 0xD800 && unit <= 0xDBFF && bytes.size() - at >= 4) {
             const char32_t trail = unitAt(at + 2);
             if (trail >= 0xDC00 && trail <= 0xDFFF) {
-                out.put(0x10000 + ((unit - 0xD800) << 10) + (trail - 0xDC00), at + 4);
+                out.put(0x10000 + ((unit - 0xD800) << 10) + (trail - 0xDC00), at, at + 4);
                 at += 4;
                 continue;
             }
         }
-        out.put(unit >= 0xD800 && unit <= 0xDFFF ? kReplacementCharacter : unit, at + 2);
+        out.put(unit >= 0xD800 && unit <= 0xDFFF ? kReplacementCharacter : unit, at, at + 2);
         at += 2;
     }
     if (at < bytes.size())
-        out.put(kReplacementCharacter, bytes.size());
+        out.put(kReplacementCharacter, at, bytes.size());
 }
 
 void decodeSingleByte(std::string_view bytes, std::size_t at, bool userDefined, Writer& out)
@@ -143,11 +150,11 @@ void decodeSingleByte(std::string_view bytes, std::size_t at, bool userDefined, 
     for (; at < bytes.size(); ++at) {
         const auto byte = static_cast<unsigned char>(bytes[at]);
         if (byte < 0x80)
-            out.put(byte, at + 1);
+            out.put(byte, at, at + 1);
         else if (userDefined)
-            out.put(0xF780 + byte - 0x80, at + 1);
+            out.put(0xF780 + byte - 0x80, at, at + 1);
         else
-            out.put(byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t(byte), at + 1);
+            out.put(byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t(byte), at, at + 1);
     }
 }
 
@@ -173,7 +180,7 @@ bool decodeWithIconv(std::string_view bytes, std::size_t at, std::string_view ic
             const std::size_t consumed = take - inLeft;
             if (converted || consumed > 0) {
                 if (written != buffer.data())
-                    out.putUtf8({buffer.data(), std::size_t(written - buffer.data())}, at + consumed);
+                    out.putUtf8({buffer.data(), std::size_t(written - buffer.data())}, at, at + consumed);
                 at += consumed;
                 break;
             }
@@ -182,7 +189,7 @@ bool decodeWithIconv(std::string_view bytes, std::size_t at, std::string_view ic
                 continue;
             }
             const std::size_t skipped = error == EINVAL && at + take >= bytes.size() ? bytes.size() - at : 1;
-            out.put(kReplacementCharacter, at + skipped);
+            out.put(kReplacementCharacter, at, at + skipped);
             at += skipped;
             break;
         }
@@ -192,7 +199,7 @@ bool decodeWithIconv(std::string_view bytes, std::size_t at, std::string_view ic
     std::size_t outLeft = buffer.size();
     iconv(converter, nullptr, nullptr, &written, &outLeft);
     if (written != buffer.data())
-        out.putUtf8({buffer.data(), std::size_t(written - buffer.data())}, bytes.size());
+        out.putUtf8({buffer.data(), std::size_t(written - buffer.data())}, bytes.size(), bytes.size());
     iconv_close(converter);
     return true;
 }
@@ -210,7 +217,7 @@ std::optional<DecodedText> decodeText(std::string_view bytes, std::size_t skip, 
         decodeUtf16(bytes, skip, encoding == utf16BigEndianEncoding(), out);
     else if (encoding.name == "replacement") {
         if (bytes.size() > skip)
-            out.put(kReplacementCharacter, bytes.size());
+            out.put(kReplacementCharacter, skip, bytes.size());
     } else if (!decodeWithIconv(bytes, skip, encoding.iconvName, out))
         return std::nullopt;
     return out.take();

@@ -75,6 +75,8 @@ void TestHtmlTree::places_data()
     QTest::newRow("windows-1252 bytes") << QByteArray("<p>\xE9\xE9\xE9<b>") << 1 << 7 << 6;
     QTest::newRow("shift_jis bytes") << QByteArray("<meta charset=sjis>\n\x93\xFA\x96\x7B<b>") << 2 << 3
                                      << 24;
+    QTest::newRow("iso-2022-jp escapes take no column")
+        << QByteArray("<meta charset=iso-2022-jp>\x1B$B\x46\x7C\x1B(B<b>") << 1 << 28 << 34;
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE<\0p\0>\0\n\0<\0b\0>\0", 16) << 2 << 1 << 10;
 }
 
