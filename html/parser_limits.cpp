@@ -4,7 +4,6 @@
 #include "html/ascii.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace tinctor {
@@ -47,17 +46,17 @@ bool closes(std::string_view name, std::string_view open)
                         "blockquote", "address", "figure", "figcaption", "details", "dialog",  "fieldset",
                         "hr",         "menu",    "center", "dir",        "hgroup",  "listing", "search",
                         "summary",    "li",      "dd",     "dt"});
-    if (isOneOf(open, {"li"}))
-        return isOneOf(name, {"li"});
+    if (equalsIgnoringAsciiCase(open, "li"))
+        return equalsIgnoringAsciiCase(name, "li");
     if (isOneOf(open, {"dt", "dd"}))
         return isOneOf(name, {"dt", "dd"});
-    if (isOneOf(open, {"option"}))
+    if (equalsIgnoringAsciiCase(open, "option"))
         return isOneOf(name, {"option", "optgroup"});
-    if (isOneOf(open, {"optgroup"}))
-        return isOneOf(name, {"optgroup"});
+    if (equalsIgnoringAsciiCase(open, "optgroup"))
+        return equalsIgnoringAsciiCase(name, "optgroup");
     if (isOneOf(open, {"td", "th"}))
         return isOneOf(name, {"td", "th", "tr", "tbody", "thead", "tfoot"});
-    if (isOneOf(open, {"tr"}))
+    if (equalsIgnoringAsciiCase(open, "tr"))
         return isOneOf(name, {"tr", "tbody", "thead", "tfoot"});
     if (isOneOf(open, {"tbody", "thead", "tfoot"}))
         return isOneOf(name, {"tbody", "thead", "tfoot"});
