@@ -4,7 +4,7 @@
 // - elements newer than it (dialog, search, picture, slot) are unknown to
 //   it: their names come from the tag as written, and they are built as
 //   ordinary elements, so a <dialog> or <search> does not close an open <p>
-//   as it does in a browser;
+//   as it does in a browser: the tree is kept, with a note;
 // - its public-identifier lists match whole identifiers only, so the
 //   quirks mode is decided here from the doctype (quirks_mode.h), and its
 //   own answer counts only where it says quirks (a malformed doctype);
@@ -48,6 +48,8 @@ class Converter {
 public:
     explicit Converter(std::string_view text) : m_text(text) {}
 
+    std::vector<ReadingNote> takeNotes() { return std::move(m_notes); }
+
     std::vector<HtmlElement> convert(const GumboNode* root)
     {
         // Room for every element at once: growing by doubling would hold
@@ -67,6 +69,7 @@ public:
             if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE)
                 continue;
             const ElementIndex index = add(*node, parent);
+            noteUnclosedParagraph(index);
             // A template's content is a fragment apart, never rendered.
             if (node->type == GUMBO_NODE_TEMPLATE)
                 continue;
@@ -180,8 +183,34 @@ private:
         return span;
     }
 
+    // A <dialog> or <search> start tag closes a <p> open in button scope,
+    // as <div> does; gumbo, not knowing them, leaves them inside it.
+    void noteUnclosedParagraph(ElementIndex index)
+    {
+        const HtmlElement& element = m_elements[index];
+        if (element.elementNamespace != ElementNamespace::Html ||
+            (element.tag != "dialog" && element.tag != "search"))
+            return;
+        for (ElementIndex up = element.parent; up != kNoElement; up = m_elements[up].parent) {
+            const HtmlElement& ancestor = m_elements[up];
+            if (ancestor.elementNamespace != ElementNamespace::Html)
+                return;
+            if (ancestor.tag == "p") {
+                m_notes.push_back(
+                    {"<" + element.tag + "> read inside the <p> before it, which a browser closes first",
+                     element.offset});
+                return;
+            }
+            for (const char* boundary : {"button", "table", "td", "th", "caption", "template", "object",
+                                         "applet", "marquee", "html"})
+                if (ancestor.tag == boundary)
+                    return;
+        }
+    }
+
     std::string_view m_text;
     std::vector<HtmlElement> m_elements;
+    std::vector<ReadingNote> m_notes;
 };
 
 std::optional<std::string> identifier(const char* written)
@@ -212,7 +241,9 @@ BuiltTree buildTree(std::string_view text)
     const std::unique_ptr<GumboOutput, decltype(destroy)> output(
         gumbo_parse_with_options(&options, text.data(), text.size()), destroy);
     BuiltTree tree;
-    tree.elements = Converter(text).convert(output->root);
+    Converter converter(text);
+    tree.elements = converter.convert(output->root);
+    tree.notes = converter.takeNotes();
     tree.quirksMode = quirksModeOf(output->document->v.document);
     return tree;
 }

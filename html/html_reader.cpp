@@ -44,6 +44,8 @@ HtmlDocument readHtmlDocument(std::string_view bytes)
     BuiltTree tree = buildTree(blanked.empty() ? text : std::string_view(blanked));
     document.setElements(std::move(tree.elements));
     document.setQuirksMode(tree.quirksMode);
+    for (ReadingNote& note : tree.notes)
+        document.addNote(std::move(note.message), note.offset);
     return document;
 }
 

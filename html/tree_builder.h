@@ -16,6 +16,8 @@ namespace tinctor {
 struct BuiltTree {
     std::vector<HtmlElement> elements;
     QuirksMode quirksMode = QuirksMode::Quirks;
+    // Where the parser built the tree otherwise than a browser would.
+    std::vector<ReadingNote> notes;
 };
 
 // `text` is UTF-8; every offset in the answer is an offset into it.

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void places_data();
     void places();
     void newerElementsByTheirWrittenNames();
+    void newerElementsInsideAParagraph();
     void templateContentAndNoscript();
     void ownText_data();
     void ownText();
@@ -110,6 +111,18 @@ void TestHtmlTree::newerElementsByTheirWrittenNames()
     QCOMPARE(childTags(document, *find(document, "picture")), QList<QByteArray>({"img"}));
     QVERIFY(!find(document, "dialog")->impliedByParser);
     QVERIFY(find(document, "head")->impliedByParser);
+    QVERIFY(document.notes().empty());
+}
+
+// A browser closes an open <p> at <dialog> and <search> as at <div>; the
+// parser does not know them, and the reader says so where it happens.
+void TestHtmlTree::newerElementsInsideAParagraph()
+{
+    const HtmlDocument document =
+        read("<!DOCTYPE html><p>a <b><search>x</search></b><button><dialog>y</dialog>");
+    QCOMPARE(document.notes().size(), std::size_t(1));
+    QCOMPARE(document.notes().front().offset, document.text().find("<search>"));
+    QVERIFY(QByteArray::fromStdString(document.notes().front().message).contains("<search>"));
 }
 
 // Scripting off: <noscript> holds elements, in the head and in the body.
