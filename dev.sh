@@ -19,8 +19,9 @@ cd "$(dirname "$0")"
 
 # libxcb1-dev: secondary windows stay out of the taskbar on X11;
 # nlohmann-json3-dev: tinctor-contrast's JSON and SARIF; lld: quicker links
-# (without it the build links with the system's linker).
-build_packages=(cmake g++ make lld qt6-base-dev libxcb1-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core)
+# (without it the build links with the system's linker); libgumbo-dev and
+# pkgconf: the HTML parser that page reading (html/) stands on.
+build_packages=(cmake g++ make lld pkgconf qt6-base-dev libxcb1-dev nlohmann-json3-dev libgumbo-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
 # libraries; clang-format for the format check, at the version Debian 12
