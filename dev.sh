@@ -2,25 +2,36 @@
 # SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 # Sets Tinctor up on Debian 12 and then starts it or runs every test.
 #   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test (the
+#   ./dev.sh test   install what is missing, check the formatting of the
+#                   C++ sources, build, run every test (the
 #                   slow ones too: the browser comparison, the SARIF check
 #                   with its tool from npm, the package); then
 #                   again with sanitizers (build-asan/) and a short fuzzing
-#                   run (build-fuzz/). Fails when a test fails or is skipped.
+#                   run (build-fuzz/). Fails when a source is not formatted
+#                   (before building anything), or a test fails or is skipped.
 # The builds are the configure, build and test presets of CMakePresets.json.
+# Its workflow presets run those three in one call, but they take no cache
+# variables (the compiler launcher, the benchmarks) and run one build at a
+# time, so this script runs the steps itself.
 # Where ccache is installed the builds go through it; nothing needs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # libxcb1-dev: secondary windows stay out of the taskbar on X11;
 # nlohmann-json3-dev: tinctor-contrast's JSON and SARIF; lld: quicker links
-# (without it the build links with the system's linker).
-build_packages=(cmake g++ make lld qt6-base-dev libxcb1-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core)
+# (without it the build links with the system's linker); libgumbo-dev and
+# pkgconf: the HTML parser that page reading (html/) stands on.
+build_packages=(cmake g++ make lld pkgconf qt6-base-dev libxcb1-dev nlohmann-json3-dev libgumbo-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests drive the program with (X, Wayland, the accessibility bus,
 # the clipboard, a browser), check the package with, and the benchmarks'
-# libraries.
+# libraries; clang-format for the format check, at the version Debian 12
+# ships (another version may lay the same code out differently);
+# libgl1-mesa-dri, Mesa's drivers, which most desktop programs bring along:
+# with them Qt's Wayland client starts EGL on Mesa's software renderer, so
+# the Wayland test runs the program as it starts on such a desktop.
 test_packages=(xvfb xdotool imagemagick x11-utils xclip weston qt6-wayland dbus at-spi2-core python3-pyatspi
-    python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian)
+    python3-dbus python3-gi chromium libbenchmark-dev dpkg-dev desktop-file-utils appstream lintian
+    clang-format libgl1-mesa-dri)
 # clang only for libFuzzer, whose runtime comes in a package of its own.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Node.js and npm bring the SARIF Multitool that checks tinctor-contrast's
@@ -53,6 +64,31 @@ build() {
         cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
+# check_format: true when every C++ source git tracks is laid out as the
+# committed .clang-format says; otherwise names the files and the command
+# that formats them.
+check_format() {
+    if [ -n "$(git rev-parse --show-cdup 2>&1)" ]; then
+        echo "The format check takes its list of sources from git: run this in a clone of Tinctor." >&2
+        return 1
+    fi
+    local sources=() file report unformatted
+    while IFS= read -r -d '' file; do
+        [ -f "$file" ] && sources+=("$file")
+    done < <(git ls-files -z '*.cpp' '*.h')
+    # Without a file clang-format would read its standard input.
+    [ ${#sources[@]} -gt 0 ] || return 0
+    report=$(clang-format --dry-run -Werror "${sources[@]}" 2>&1) && return 0
+    unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: .*\[-Wclang-format-violations\]$/\1/p' <<<"$report" | sort -u)
+    if [ -z "$unformatted" ]; then
+        echo "clang-format failed: $(tail -n 5 <<<"$report")" >&2
+        return 1
+    fi
+    echo "Not formatted as .clang-format says:" $unformatted >&2
+    echo "Format them with: clang-format -i" $unformatted >&2
+    return 1
+}
+
 # run_tests PRESET: runs that preset's tests, as many at a time as there are
 # cores. Every tool the tests need has been installed, so a skipped test is
 # a failure here; CTest's JUnit report counts them.
@@ -74,6 +110,8 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" "${node_packages[@]}"
+    # Seconds of checking before minutes of building.
+    check_format || exit 1
     # The sanitized and the fuzzing builds are made meanwhile, at the lowest
     # priority, in a process group of their own (so that they end with this
     # script): they take the processors the normal build and its tests leave

@@ -2,13 +2,13 @@
 // Starts Tinctor: reads the command line, shows the main window with the
 // style sheet it names, if any, and runs the event loop.
 
-#include "cli/window_arguments.h"
 #include "identity/identity.h"
 #include "mainwin/main_window.h"
 #include "platform/fonts.h"
 #include "platform/startup.h"
 #include "platform/termination.h"
 #include "sheet/reader.h"
+#include "words/window_arguments.h"
 
 #include <QApplication>
 
@@ -27,12 +27,12 @@ int main(int argc, char* argv[])
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
-    auto read = tinctor::readWindowArguments(arguments);
+    auto read = words::readWindowArguments(arguments);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
         return 2;
     }
-    const tinctor::WindowArguments& start = std::get<tinctor::WindowArguments>(read);
+    const words::WindowArguments& start = std::get<words::WindowArguments>(read);
     if (const auto problem = tinctor::sheetOptionsProblem(start.options)) {
         std::fprintf(stderr, "%s: %s\n", program, problem->c_str());
         return 2;

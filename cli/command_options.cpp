@@ -3,25 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace tinctor {
-
-bool isOption(std::string_view argument, std::string_view option)
-{
-    return argument == option || (argument.size() > option.size() && argument.starts_with(option) &&
-                                  argument[option.size()] == '=');
-}
-
-std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& index,
-                                       std::string_view option)
-{
-    const std::string& argument = arguments[index];
-    if (argument.size() > option.size())
-        return argument.substr(option.size() + 1);
-    if (index + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments[++index];
-}
 
 std::optional<ReadableTarget> levelNamed(std::string_view value)
 {

@@ -7,11 +7,15 @@
 #include "cli/sheet_command.h"
 #include "color/css_color.h"
 #include "identity/identity.h"
+#include "words/command_line.h"
 
 #include <algorithm>
 #include <array>
 
 namespace tinctor {
+
+using words::isOption;
+using words::optionValue;
 
 namespace {
 

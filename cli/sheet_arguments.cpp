@@ -2,6 +2,7 @@
 #include "cli/sheet_arguments.h"
 
 #include "cli/command_options.h"
+#include "words/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +11,13 @@
 
 namespace tinctor {
 
+using words::isOption;
+using words::optionValue;
+
 namespace {
 
-constexpr std::array<std::string_view, 4> kSheetOptions = {"--scope", "--dark-when", "--format", "--fix"};
+// Besides --scope and --dark-when, which the window program takes too.
+constexpr std::array<std::string_view, 2> kSheetOptions = {"--format", "--fix"};
 
 constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {
     {{"text", SheetFormat::Text},
@@ -31,9 +36,9 @@ bool isSheetArgument(std::string_view argument)
 bool asksForSheets(const std::vector<std::string>& arguments)
 {
     return std::ranges::any_of(arguments, [](const std::string& argument) {
-        return isSheetArgument(argument) || std::ranges::any_of(kSheetOptions, [&](std::string_view option) {
-                   return isOption(argument, option);
-               });
+        return isSheetArgument(argument) || words::isPageOption(argument) ||
+               std::ranges::any_of(kSheetOptions,
+                                   [&](std::string_view option) { return isOption(argument, option); });
     });
 }
 
@@ -50,16 +55,9 @@ std::variant<SheetArguments, std::string> readSheetArguments(const std::vector<s
             if (!target)
                 return "--level '" + *value + "': expected AA or AAA";
             read.target = *target;
-        } else if (isOption(argument, "--scope")) {
-            const std::optional<std::string> value = optionValue(arguments, index, "--scope");
-            if (!value || value->empty())
-                return std::string("--scope needs a selector, such as .markdown-body");
-            read.options.scope = *value;
-        } else if (isOption(argument, "--dark-when")) {
-            const std::optional<std::string> value = optionValue(arguments, index, "--dark-when");
-            if (!value || value->empty())
-                return std::string("--dark-when needs a selector, such as '[data-theme=dark]'");
-            read.options.darkWhen = *value;
+        } else if (words::isPageOption(argument)) {
+            if (auto problem = words::readPageOption(arguments, index, read.options))
+                return *std::move(problem);
         } else if (isOption(argument, "--format")) {
             const std::optional<std::string> value = optionValue(arguments, index, "--format");
             const auto format = std::ranges::find_if(

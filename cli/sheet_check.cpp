@@ -3,6 +3,7 @@
 
 #include "color/color_code.h"
 #include "color/contrast.h"
+#include "words/window_words.h"
 
 #include <algorithm>
 #include <array>
@@ -26,28 +27,6 @@ Finding findingOf(FindingRule rule, FindingSeverity severity)
 int foregroundSlot(PagePair constraint)
 {
     return pairSlots(constraint)[0];
-}
-
-std::optional<Color> slotColor(const PageReading& page, int slot)
-{
-    switch (slot) {
-    case 2:
-        return page.text.color;
-    case 3:
-        return page.link.color;
-    }
-    return page.back.color;
-}
-
-const SlotReading& slotReading(const PageReading& page, int slot)
-{
-    switch (slot) {
-    case 2:
-        return page.text;
-    case 3:
-        return page.link;
-    }
-    return page.back;
 }
 
 std::optional<ColorSuggestion> nearerAnswer(const ReadableSuggestion& suggestion)
@@ -76,7 +55,7 @@ std::optional<ColorSuggestion> pairSuggestion(const PageReading& page, const Pai
 {
     const int slot = foregroundSlot(pair.constraint);
     const Color back = *page.back.color;
-    const Color foreground = *slotColor(page, slot);
+    const Color foreground = *slotReading(page, slot).color;
     // Where links are told from the text by more than colour, link/text
     // does not bind the suggestion either.
     if (page.linkCue != LinkCue::None && pair.constraint != PagePair::LinkText)
@@ -90,7 +69,7 @@ PairCheck checkPair(const PageReading& page, PagePair constraint, ReadableTarget
     pair.constraint = constraint;
     pair.needs = pairThreshold(constraint, target);
     pair.required = constraint != PagePair::LinkText || page.linkCue == LinkCue::None;
-    const std::optional<Color> foreground = slotColor(page, foregroundSlot(constraint));
+    const std::optional<Color> foreground = slotReading(page, foregroundSlot(constraint)).color;
     const std::optional<Color> under = constraint == PagePair::LinkText ? page.text.color : page.back.color;
     if (foreground && under)
         pair.ratio = contrastRatio(*foreground, *under);
@@ -179,23 +158,6 @@ std::string_view stateTitle(std::string_view state)
     return "Links in a state on the background";
 }
 
-std::string_view cueWords(LinkCue cue)
-{
-    switch (cue) {
-    case LinkCue::Underline:
-        return "an underline";
-    case LinkCue::Border:
-        return "a bottom border";
-    case LinkCue::Weight:
-        return "a different font weight";
-    case LinkCue::Style:
-        return "a different font style";
-    case LinkCue::None:
-        break;
-    }
-    return "nothing but color";
-}
-
 void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget target)
 {
     const std::size_t firstFinding = file.findings.size();
@@ -227,7 +189,7 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
             placeAtSource(finding, foreground, std::nullopt);
             finding.severity = FindingSeverity::Note;
             finding.detail = ratioText(*pair.ratio) + " (" + pageWords(page) +
-                             "), not required: links stand out by " + std::string(cueWords(page.linkCue));
+                             "), not required: links stand out by " + words::linkCue(page.linkCue);
             file.findings.push_back(std::move(finding));
         }
     }
@@ -235,8 +197,8 @@ void addPageFindings(FileCheck& file, const PageCheck& check, ReadableTarget tar
         Finding finding = findingOf(FindingRule::LinksAgainstText, FindingSeverity::Note);
         placeAtSource(finding, page.link, std::nullopt);
         finding.title = "Links told from the text by color alone";
-        finding.detail = "on hover they show " + std::string(cueWords(check.hoverCue)) + ", on focus " +
-                         std::string(cueWords(check.focusCue)) + " (" + pageWords(page) + ')';
+        finding.detail = "on hover they show " + words::linkCue(check.hoverCue) + ", on focus " +
+                         words::linkCue(check.focusCue) + " (" + pageWords(page) + ')';
         file.findings.push_back(std::move(finding));
     }
     // A state in the link's own colour fails with the link, which is

@@ -6,7 +6,7 @@
 // answers in the format asked for. A file that cannot be read is named in
 // the answer and the other files are still checked.
 
-#include "cli/contrast_command.h"
+#include "cli/command_outcome.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 // the refusal is reported; then, as without --fix, the report of the sheet
 // as it now is.
 
-#include "cli/contrast_command.h"
+#include "cli/command_outcome.h"
 #include "cli/sheet_arguments.h"
 #include "sheet/writer.h"
 

@@ -8,21 +8,9 @@
 // are not simulated, and nothing here corrects colours for such readers.
 
 #include "color/color.h"
-
-#include <array>
+#include "color/vision.h"
 
 namespace tinctor {
-
-enum class Vision {
-    Typical,       // identity
-    Protanopia,    // no long-wave (red) cones
-    Deuteranopia,  // no middle-wave (green) cones
-    Tritanopia,    // no short-wave (blue) cones
-    Achromatopsia, // no cones at all: luminance only
-};
-
-inline constexpr std::array<Vision, 5> kVisions = {Vision::Typical, Vision::Protanopia, Vision::Deuteranopia,
-                                                   Vision::Tritanopia, Vision::Achromatopsia};
 
 // "Typical", "Protanopia", ...: the name the window shows for a vision.
 const char* visionName(Vision vision);

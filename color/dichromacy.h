@@ -8,8 +8,8 @@
 // Kept apart from color_vision.h so that tests can hold the models against
 // published tables at full precision, before any rounding to 8 bits.
 
-#include "color/color_vision.h"
 #include "color/srgb.h"
+#include "color/vision.h"
 
 #include <array>
 #include <span>

@@ -71,9 +71,10 @@ void ReadablePlane::setPicture(const tinctor::Page& page, int slot, tinctor::Rea
     m_slot = slot;
     m_target = target;
     m_readers = readers;
-    setAccessibleName(QStringLiteral("Readable colors of this hue ") + words::forReaders(readers));
-    setToolTip(QStringLiteral("Shaded where a color misses the target ") + words::forReaders(readers) +
-               QLatin1Char('.'));
+    setAccessibleName(QStringLiteral("Readable colors of this hue ") +
+                      QString::fromStdString(words::forReaders(readers)));
+    setToolTip(QStringLiteral("Shaded where a color misses the target ") +
+               QString::fromStdString(words::forReaders(readers)) + QLatin1Char('.'));
     m_ring.reset();
     update();
 }
@@ -177,8 +178,9 @@ void ReadablePlane::drawContourLabels(QPainter& painter) const
         if (!m_labelAt[line])
             continue;
         const tinctor::PagePair pair = pairs[line / 2];
-        const QString text = words::slotName(tinctor::pairedSlot(m_slot, pair)) + QLatin1Char(' ') +
-                             words::threshold(tinctor::pairThreshold(pair, m_target));
+        const QString text = QString::fromStdString(words::slotName(tinctor::pairedSlot(m_slot, pair))) +
+                             QLatin1Char(' ') +
+                             QString::fromStdString(words::threshold(tinctor::pairThreshold(pair, m_target)));
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
         // Just above its line, near the grey axis; beside a label already
         // there where two lines run close.

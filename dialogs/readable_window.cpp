@@ -28,7 +28,7 @@ QString visionNoteFor(tinctor::Readers readers, tinctor::Vision vision)
 {
     if (readers == tinctor::Readers::Typical)
         return {};
-    return QStringLiteral(" (") + words::visionInSentence(vision) + QLatin1Char(')');
+    return QStringLiteral(" (") + QString::fromStdString(words::visionInSentence(vision)) + QLatin1Char(')');
 }
 
 } // namespace
@@ -74,7 +74,8 @@ ReadableWindow::ReadableWindow(const tinctor::Page& page, int slot, QWidget* par
     m_everyReader = new QCheckBox(QStringLiteral("For every &reader"), this);
     m_everyReader->setObjectName(QStringLiteral("readableEveryReader"));
     m_everyReader->setToolTip(QStringLiteral("Suggest colors that pass ") +
-                              words::forReaders(tinctor::Readers::Every) + QLatin1Char('.'));
+                              QString::fromStdString(words::forReaders(tinctor::Readers::Every)) +
+                              QLatin1Char('.'));
     connect(m_everyReader, &QCheckBox::toggled, this, [this](bool on) {
         refresh();
         Q_EMIT forEveryReaderChanged(on);
@@ -217,22 +218,26 @@ void ReadableWindow::refresh()
     m_suggestion = tinctor::readableSuggestion(m_page, m_slot, target(), readers());
     showSimulationNote();
 
-    m_title->setText(words::slotName(m_slot) + QStringLiteral("  ") + words::hashCode(current));
+    m_title->setText(QString::fromStdString(words::slotName(m_slot)) + QStringLiteral("  ") +
+                     QString::fromStdString(words::hashCode(current)));
     QStringList lines;
     for (const PagePair pair : tinctor::slotPairs(m_slot)) {
         const bool meets = tinctor::pairPasses(m_page, pair, target(), readers());
         const tinctor::VisionRatio weakest = tinctor::weakestRatio(m_page, pair, readers());
         lines << (meets ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
-                     words::pairWords(pair).brief + QLatin1Char(' ') + words::ratio(weakest.ratio) +
+                     QString::fromStdString(words::pairWords(pair).brief) + QLatin1Char(' ') +
+                     QString::fromStdString(words::ratio(weakest.ratio)) +
                      visionNoteFor(readers(), weakest.vision) + QStringLiteral(" (needs ") +
-                     words::threshold(tinctor::pairThreshold(pair, target())) + QLatin1Char(')');
+                     QString::fromStdString(words::threshold(tinctor::pairThreshold(pair, target()))) +
+                     QLatin1Char(')');
     }
     m_ratios->setText(lines.join(QLatin1Char('\n')));
 
     const bool passes = m_suggestion.alreadyPasses;
     m_passes->setVisible(passes);
-    m_passes->setText(words::slotName(m_slot) + QStringLiteral(" already passes ") + words::target(target()) +
-                      QLatin1Char(' ') + words::forReaders(readers()) +
+    m_passes->setText(QString::fromStdString(words::slotName(m_slot)) + QStringLiteral(" already passes ") +
+                      QString::fromStdString(words::target(target())) + QLatin1Char(' ') +
+                      QString::fromStdString(words::forReaders(readers())) +
                       QStringLiteral(": nothing to change."));
     m_darker->setVisible(!passes);
     m_lighter->setVisible(!passes);
@@ -251,24 +256,29 @@ void ReadableWindow::refresh()
 void ReadableWindow::showAnswer(QPushButton* button, const QString& side, const ReadableAnswer& answer)
 {
     button->setEnabled(answer.color.has_value());
-    const QString computed = QStringLiteral("Worked out ") + words::forReaders(readers()) + QLatin1Char('.');
+    const QString computed = QStringLiteral("Worked out ") +
+                             QString::fromStdString(words::forReaders(readers())) + QLatin1Char('.');
     if (answer.color) {
         QString name = side;
         name[0] = name[0].toUpper();
-        button->setText(name + QLatin1Char(' ') + words::hashCode(*answer.color) + QStringLiteral("  ") +
-                        words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision));
-        button->setToolTip(words::pairWords(answer.pair).brief + QStringLiteral(" is the tightest at ") +
-                           words::ratio(answer.ratio) + visionNoteFor(readers(), answer.vision) +
-                           QLatin1Char('\n') + computed);
-        button->setAccessibleName(name + QLatin1Char(' ') + words::hashCode(*answer.color) +
-                                  QStringLiteral(", ") + words::spokenRatio(answer.ratio) +
-                                  visionNoteFor(readers(), answer.vision) + QStringLiteral(", ") +
-                                  words::forReaders(readers()));
+        button->setText(name + QLatin1Char(' ') + QString::fromStdString(words::hashCode(*answer.color)) +
+                        QStringLiteral("  ") + QString::fromStdString(words::ratio(answer.ratio)) +
+                        visionNoteFor(readers(), answer.vision));
+        button->setToolTip(QString::fromStdString(words::pairWords(answer.pair).brief) +
+                           QStringLiteral(" is the tightest at ") +
+                           QString::fromStdString(words::ratio(answer.ratio)) +
+                           visionNoteFor(readers(), answer.vision) + QLatin1Char('\n') + computed);
+        button->setAccessibleName(
+            name + QLatin1Char(' ') + QString::fromStdString(words::hashCode(*answer.color)) +
+            QStringLiteral(", ") + QString::fromStdString(words::spokenRatio(answer.ratio)) +
+            visionNoteFor(readers(), answer.vision) + QStringLiteral(", ") +
+            QString::fromStdString(words::forReaders(readers())));
     } else {
         button->setText(QStringLiteral("No ") + side + QStringLiteral(" color passes ") +
-                        words::pairWords(answer.pair).brief);
+                        QString::fromStdString(words::pairWords(answer.pair).brief));
         button->setToolTip(computed);
-        button->setAccessibleName(button->text() + QStringLiteral(", ") + words::forReaders(readers()));
+        button->setAccessibleName(button->text() + QStringLiteral(", ") +
+                                  QString::fromStdString(words::forReaders(readers())));
     }
 }
 
@@ -286,10 +296,12 @@ void ReadableWindow::showJointAnswer()
     const bool darker =
         tinctor::relativeLuminance(m_jointAnswer->text) < tinctor::relativeLuminance(m_page.text);
     m_joint->setText((darker ? QStringLiteral("Darker") : QStringLiteral("Lighter")) +
-                     QStringLiteral(" text ") + words::hashCode(m_jointAnswer->text) +
-                     QStringLiteral(" and link ") + words::hashCode(m_jointAnswer->link));
+                     QStringLiteral(" text ") + QString::fromStdString(words::hashCode(m_jointAnswer->text)) +
+                     QStringLiteral(" and link ") +
+                     QString::fromStdString(words::hashCode(m_jointAnswer->link)));
     m_joint->setToolTip(QStringLiteral("No link color passes both on the background and against this text. "
                                        "With the text a little ") +
                         (darker ? QStringLiteral("darker") : QStringLiteral("lighter")) +
-                        QStringLiteral(", this link passes ") + words::target(target()) + QLatin1Char('.'));
+                        QStringLiteral(", this link passes ") +
+                        QString::fromStdString(words::target(target())) + QLatin1Char('.'));
 }

@@ -2,14 +2,11 @@
 #include "mainwin/accessible_names.h"
 
 #include "color/contrast.h"
-#include "mainwin/slot_panel.h"
 #include "platform/accessibility.h"
 #include "platform/shape.h"
-#include "platform/slider.h"
 #include "words/window_words.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 
 #include <array>
 
@@ -19,17 +16,21 @@ namespace accessible {
 
 namespace {
 
-constexpr std::array<Component, 3> kComponents = {Component::R, Component::G, Component::B};
+// "Back red": the slot and the component of a slider, a value box or a
+// component swatch.
+std::string componentControlName(int slot, Component component)
+{
+    constexpr std::array<const char*, 3> kComponentNames = {"red", "green", "blue"};
+    return words::slotName(slot) + ' ' + kComponentNames[static_cast<std::size_t>(component)];
+}
 
 } // namespace
 
-void namePanel(SlotPanel& panel, int slot)
+void nameComponentControls(QWidget& slider, QWidget& valueBox, int slot, Component component)
 {
-    for (Component c : kComponents) {
-        const QString name = words::slotName(slot) % QLatin1Char(' ') % words::componentName(c);
-        panel.slider(c)->setAccessibleName(name);
-        panel.valueBox(c)->setAccessibleName(name % QStringLiteral(" value"));
-    }
+    const std::string name = componentControlName(slot, component);
+    slider.setAccessibleName(QString::fromStdString(name));
+    valueBox.setAccessibleName(QString::fromStdString(name + " value"));
 }
 
 void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
@@ -43,15 +44,14 @@ void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample)
 
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch,
-                                    words::slotName(slot) % QStringLiteral(" color ") % words::code(color));
+    platform::setAccessibleNameKept(
+        &swatch, QString::fromStdString(words::slotName(slot) + " color " + words::code(color)));
 }
 
 void nameComponentSwatch(platform::Shape& swatch, int slot, Component component, tinctor::Color color)
 {
-    platform::setAccessibleNameKept(&swatch, words::slotName(slot) % QLatin1Char(' ') %
-                                                 words::componentName(component) % QStringLiteral(" color ") %
-                                                 words::code(color));
+    platform::setAccessibleNameKept(&swatch, QString::fromStdString(componentControlName(slot, component) +
+                                                                    " color " + words::code(color)));
 }
 
 QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
@@ -60,7 +60,7 @@ QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
         return {};
     QStringList names;
     for (const tinctor::Vision vision : visions)
-        names << words::visionInSentence(vision);
+        names << QString::fromStdString(words::visionInSentence(vision));
     // "a", "a or b", "a, b or c".
     const QString readers = names.size() < 2 ? names.join(QString())
                                              : names.first(names.size() - 1).join(QStringLiteral(", ")) %
@@ -70,12 +70,13 @@ QString linksBlendWarning(const std::vector<tinctor::Vision>& visions)
 
 QString readoutName(tinctor::PagePair pair, const tinctor::PairVerdict& verdict, tinctor::Vision vision)
 {
-    QString start = words::pairWords(pair).spoken;
+    std::string opening = words::pairWords(pair).spoken;
     if (vision != tinctor::Vision::Typical)
-        start += QStringLiteral(" as seen with ") % words::visionInSentence(vision);
-    start += QStringLiteral(": ") % words::spokenRatio(verdict.ratio) % QStringLiteral(", ");
+        opening += " as seen with " + words::visionInSentence(vision);
+    const QString start = QString::fromStdString(opening + ": " + words::spokenRatio(verdict.ratio) + ", ");
     if (pair != tinctor::PagePair::LinkText)
-        return start % words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict;
+        return start %
+               QString::fromStdString(words::levelWords(tinctor::contrastLevel(verdict.ratio)).verdict);
     if (!verdict.passes)
         return start % QStringLiteral("fails");
     if (verdict.blendsFor.empty())

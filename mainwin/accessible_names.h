@@ -20,7 +20,6 @@
 
 class QGroupBox;
 class QWidget;
-class SlotPanel;
 
 namespace platform {
 class Shape;
@@ -28,7 +27,9 @@ class Shape;
 
 namespace accessible {
 
-void namePanel(SlotPanel& panel, int slot);
+// A slot panel's slider and value box for one component: "Back red" and
+// "Back red value".
+void nameComponentControls(QWidget& slider, QWidget& valueBox, int slot, tinctor::Component component);
 void namePreview(QGroupBox& preview, QWidget& linkSample, QWidget& textSample);
 void nameSlotSwatch(platform::Shape& swatch, int slot, tinctor::Color color);
 void nameComponentSwatch(platform::Shape& swatch, int slot, tinctor::Component component,

@@ -27,8 +27,8 @@ constexpr int kRunStepId = 1;
 class SlotColorStep : public QUndoCommand {
 public:
     SlotColorStep(ColorHistory& history, int slot, Color before, Color after, int run)
-        : QUndoCommand(words::slotName(slot) + QStringLiteral(" Color")), m_history(history), m_slot(slot),
-          m_before(before), m_after(after), m_run(run)
+        : QUndoCommand(QString::fromStdString(words::slotName(slot) + " Color")), m_history(history),
+          m_slot(slot), m_before(before), m_after(after), m_run(run)
     {}
 
     int id() const override { return m_run ? kRunStepId : -1; }

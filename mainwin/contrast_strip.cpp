@@ -39,10 +39,12 @@ QString passMark(const tinctor::Page& page, PagePair pair)
 QString readoutText(const QString& mark, const tinctor::Page& page, PagePair pair, bool brief)
 {
     const double ratio = tinctor::pairRatio(page, pair);
-    QString text = mark % QLatin1Char(' ') % words::pairWords(pair).readout % QLatin1Char(' ') %
-                   (brief ? words::ratioFigure(ratio) : words::ratio(ratio));
+    QString text = mark % QLatin1Char(' ') % QString::fromStdString(words::pairWords(pair).readout) %
+                   QLatin1Char(' ') %
+                   QString::fromStdString(brief ? words::ratioFigure(ratio) : words::ratio(ratio));
     if (!brief && pair != PagePair::LinkText)
-        text += QLatin1Char(' ') % words::levelWords(tinctor::contrastLevel(ratio)).brief;
+        text +=
+            QLatin1Char(' ') % QString::fromStdString(words::levelWords(tinctor::contrastLevel(ratio)).brief);
     return text;
 }
 
@@ -50,10 +52,12 @@ QString readoutText(const QString& mark, const tinctor::Page& page, PagePair pai
 QString visionLine(const tinctor::Page& seen, PagePair pair, tinctor::Vision vision)
 {
     const double ratio = tinctor::pairRatio(seen, pair);
-    QString line = passMark(seen, pair) % QLatin1Char(' ') % words::visionName(vision) % QLatin1Char(' ') %
-                   words::ratio(ratio);
+    QString line = passMark(seen, pair) % QLatin1Char(' ') %
+                   QString::fromStdString(words::visionName(vision)) % QLatin1Char(' ') %
+                   QString::fromStdString(words::ratio(ratio));
     if (pair != PagePair::LinkText)
-        line += QLatin1Char(' ') % words::levelWords(tinctor::contrastLevel(ratio)).brief;
+        line +=
+            QLatin1Char(' ') % QString::fromStdString(words::levelWords(tinctor::contrastLevel(ratio)).brief);
     return line;
 }
 
@@ -61,11 +65,11 @@ QString visionLine(const tinctor::Page& seen, PagePair pair, tinctor::Vision vis
 QString meaning(const tinctor::Page& page, PagePair pair)
 {
     const double ratio = tinctor::pairRatio(page, pair);
-    const QString start = words::pairWords(pair).meaning % QStringLiteral(": ") % words::ratio(ratio);
+    const QString start = QString::fromStdString(words::pairWords(pair).meaning + ": " + words::ratio(ratio));
     if (pair != PagePair::LinkText)
-        return start % QStringLiteral(", ") % words::levelWords(tinctor::contrastLevel(ratio)).meaning %
-               QLatin1Char('.');
-    const QString needed = words::threshold(tinctor::kLinkTextRatio);
+        return start %
+               QString::fromStdString(", " + words::levelWords(tinctor::contrastLevel(ratio)).meaning + '.');
+    const QString needed = QString::fromStdString(words::threshold(tinctor::kLinkTextRatio));
     return start %
            (tinctor::pairPasses(page, pair, tinctor::ReadableTarget::AA)
                 ? QStringLiteral(", enough (%1 or more) to tell a link without underline from the text.")
@@ -135,18 +139,19 @@ void ContrastStrip::showContrast()
     const tinctor::Vision vision = m_page.vision();
     const tinctor::Page seen = tinctor::seenWith(page, vision);
     const bool simulated = vision != tinctor::Vision::Typical;
-    m_visionName->setText(words::visionName(vision) % QLatin1Char(':'));
+    m_visionName->setText(QString::fromStdString(words::visionName(vision) + ':'));
     m_visionName->setVisible(simulated);
     for (const PagePair pair : tinctor::kPagePairs) {
         const auto k = static_cast<std::size_t>(pair);
         const auto slots = tinctor::pairSlots(pair);
         if (!m_page.slotKnown(slots[0]) || !m_page.slotKnown(slots[1])) {
             // No figure for a colour the document does not tell.
-            m_readouts[k]->setText(kUnknown % QLatin1Char(' ') % words::pairWords(pair).readout %
-                                   QLatin1Char(' ') % kUnknown);
-            setToolTipLines(pair, words::unknownPair(pair), {});
-            platform::setAccessibleNameKept(m_readouts[k],
-                                            words::pairWords(pair).spoken % QStringLiteral(": not known"));
+            m_readouts[k]->setText(kUnknown % QLatin1Char(' ') %
+                                   QString::fromStdString(words::pairWords(pair).readout) % QLatin1Char(' ') %
+                                   kUnknown);
+            setToolTipLines(pair, QString::fromStdString(words::unknownPair(pair)), {});
+            platform::setAccessibleNameKept(
+                m_readouts[k], QString::fromStdString(words::pairWords(pair).spoken + ": not known"));
             continue;
         }
         const tinctor::PairVerdict verdict = tinctor::pairVerdict(page, pair, vision);
@@ -154,7 +159,9 @@ void ContrastStrip::showContrast()
         QStringList lines = visionLines[k];
         // Links told from the text by more than colour need not stand out
         // from it by colour: the figure is for information.
-        const QString toldBy = pair == PagePair::LinkText ? words::linksToldBy(m_page.linkCue()) : QString();
+        const QString toldBy = pair == PagePair::LinkText
+                                   ? QString::fromStdString(words::linksToldBy(m_page.linkCue()))
+                                   : QString();
         if (!toldBy.isEmpty()) {
             if (mark != kPass)
                 mark = kInformation;

@@ -18,12 +18,14 @@ QString title()
 
 QString DialogPrompts::openPath()
 {
-    return QFileDialog::getOpenFileName(&m_window, QStringLiteral("Open"), QString(), words::openFilter());
+    return QFileDialog::getOpenFileName(&m_window, QStringLiteral("Open"), QString(),
+                                        QString::fromStdString(words::openFilter()));
 }
 
 QString DialogPrompts::savePath(const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save As"), suggested, words::saveFilter());
+    return QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save As"), suggested,
+                                        QString::fromStdString(words::saveFilter()));
 }
 
 DocumentPrompts::CloseAnswer DialogPrompts::askBeforeClosing(const QString& question)

@@ -37,7 +37,7 @@ EditMenu::EditMenu(SlotCommands& commands, const PageModel& page, ColorHistory& 
 void EditMenu::copyColor()
 {
     const tinctor::Color color = m_page.slotColor(m_commands.commandSlot());
-    QGuiApplication::clipboard()->setText(words::hashCode(color));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(words::hashCode(color)));
 }
 
 void EditMenu::copyCss()

@@ -14,22 +14,23 @@
 
 namespace {
 
-QString nameOf(const QString& path)
+// The file's name as the words take it, in UTF-8.
+std::string nameOf(const QString& path)
 {
-    return QFileInfo(path).fileName();
+    return QFileInfo(path).fileName().toStdString();
 }
 
-QString messageFor(const QString& name, const platform::WriteFailure& failure)
+std::string messageFor(const std::string& name, const platform::WriteFailure& failure)
 {
     switch (failure.problem) {
     case platform::WriteProblem::ReadOnly:
         return words::readOnly(name);
     case platform::WriteProblem::FolderRefuses:
-        return words::folderRefuses(name, failure.detail);
+        return words::folderRefuses(name, failure.detail.toStdString());
     case platform::WriteProblem::Failed:
         break;
     }
-    return words::writeFailed(name, failure.detail);
+    return words::writeFailed(name, failure.detail.toStdString());
 }
 
 } // namespace
@@ -62,6 +63,7 @@ FileCommands::FileCommands(QMainWindow& window, PageModel& page, ColorHistory& h
     connect(&history.group(), &QUndoGroup::cleanChanged, this, &FileCommands::updateCaption);
     connect(&page, &PageModel::pageAdded, this, &FileCommands::updateCaption);
     connect(&page, &PageModel::pageRemoved, this, &FileCommands::updateCaption);
+    updateCaption();
 }
 
 FileCommands::~FileCommands() = default;
@@ -71,9 +73,10 @@ void FileCommands::setPrompts(DocumentPrompts* prompts)
     m_prompts = prompts ? prompts : m_dialogs.get();
 }
 
-bool FileCommands::isModified() const
+bool FileCommands::hasUnsavedChanges() const
 {
-    return !m_history.isClean() || m_page.pageCount() != m_savedPages;
+    const bool modified = !m_history.isClean() || m_page.pageCount() != m_savedPages;
+    return asksBeforeClosing(hasSheet(), modified, m_page.pageCount());
 }
 
 bool FileCommands::openFile(const QString& path)
@@ -85,16 +88,16 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
 {
     if (!mayClose())
         return false;
-    const QString name = nameOf(path);
+    const std::string name = nameOf(path);
     platform::FileRead file = platform::readWholeFile(path);
     if (!file.bytes) {
-        m_prompts->tell(words::cannotOpen(name, file.problem));
+        m_prompts->tell(QString::fromStdString(words::cannotOpen(name, file.problem.toStdString())));
         return false;
     }
     auto read =
         readOpenSheet(QFileInfo(path).absoluteFilePath(), options, file.bytes->toStdString(), file.stamp);
     if (const auto* error = std::get_if<tinctor::SheetReadError>(&read)) {
-        m_prompts->tell(words::cannotOpen(name, *error));
+        m_prompts->tell(QString::fromStdString(words::cannotOpen(name, *error)));
         return false;
     }
     m_sheet = std::get<OpenSheet>(std::move(read));
@@ -104,7 +107,8 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
     updateCaption();
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
         if (!m_page.slotKnown(slot))
-            m_commands.showSlotMessage(slot, words::unknownColor(slot, m_page.unknownReason(slot)));
+            m_commands.showSlotMessage(
+                slot, QString::fromStdString(words::unknownColor(slot, m_page.unknownReason(slot))));
     }
     return true;
 }
@@ -130,23 +134,24 @@ bool FileCommands::saveAs()
     case SaveForm::Unknown:
         break;
     }
-    m_prompts->tell(words::unknownEnding(nameOf(path)));
+    m_prompts->tell(QString::fromStdString(words::unknownEnding(nameOf(path))));
     return false;
 }
 
 bool FileCommands::saveSheetTo(const QString& path)
 {
-    const QString name = nameOf(path);
+    const std::string name = nameOf(path);
     const auto written = sheetToSave(m_sheet ? &*m_sheet : nullptr, pages());
     if (const auto* refusal = std::get_if<tinctor::SheetWriteRefusal>(&written)) {
-        m_prompts->tell(words::notSaved(name, refusal->reasons));
+        m_prompts->tell(QString::fromStdString(words::notSaved(name, refusal->reasons)));
         return false;
     }
     const tinctor::WrittenSheet& sheet = std::get<tinctor::WrittenSheet>(written);
     const bool sameFile = m_sheet && QFileInfo(path).absoluteFilePath() == m_sheet->path;
     if (sameFile) {
         const auto now = platform::fileStampOf(path);
-        if (now && *now != m_sheet->stamp && !m_prompts->askOverwrite(words::changedOnDisk(name)))
+        if (now && *now != m_sheet->stamp &&
+            !m_prompts->askOverwrite(QString::fromStdString(words::changedOnDisk(name))))
             return false;
     }
     platform::FileStamp stamp;
@@ -161,7 +166,7 @@ bool FileCommands::saveSheetTo(const QString& path)
     m_history.setClean();
     updateCaption();
     if (!sheet.notes.empty())
-        m_prompts->tell(words::savedWithNotes(name, sheet.notes));
+        m_prompts->tell(QString::fromStdString(words::savedWithNotes(name, sheet.notes)));
     return true;
 }
 
@@ -178,7 +183,7 @@ bool FileCommands::writeFile(const QString& path, const std::string& text, platf
 {
     const auto result = platform::replaceWholeFile(path, QByteArray::fromStdString(text));
     if (const auto* failure = std::get_if<platform::WriteFailure>(&result)) {
-        m_prompts->tell(messageFor(nameOf(path), *failure));
+        m_prompts->tell(QString::fromStdString(messageFor(nameOf(path), *failure)));
         return false;
     }
     *stamp = std::get<platform::FileStamp>(result);
@@ -187,10 +192,10 @@ bool FileCommands::writeFile(const QString& path, const std::string& text, platf
 
 bool FileCommands::mayClose()
 {
-    if (!asksBeforeClosing(hasSheet(), isModified(), m_page.pageCount()))
+    if (!hasUnsavedChanges())
         return true;
-    const QString name = m_sheet ? nameOf(m_sheet->path) : QString();
-    switch (m_prompts->askBeforeClosing(words::saveBeforeClosing(name))) {
+    const std::string name = m_sheet ? nameOf(m_sheet->path) : std::string();
+    switch (m_prompts->askBeforeClosing(QString::fromStdString(words::saveBeforeClosing(name)))) {
     case DocumentPrompts::CloseAnswer::Save:
         return save();
     case DocumentPrompts::CloseAnswer::Discard:
@@ -211,8 +216,7 @@ std::vector<DocumentPage> FileCommands::pages() const
 
 void FileCommands::updateCaption()
 {
-    if (!m_sheet)
-        return;
-    m_window.setWindowTitle(words::caption(nameOf(m_sheet->path)));
-    m_window.setWindowModified(isModified());
+    m_window.setWindowTitle(
+        QString::fromStdString(words::caption(m_sheet ? nameOf(m_sheet->path) : std::string())));
+    m_window.setWindowModified(hasUnsavedChanges());
 }

@@ -47,7 +47,9 @@ public:
     bool mayClose();
 
     bool hasSheet() const { return m_sheet.has_value(); }
-    bool isModified() const;
+    // Whether a close would lose changes: what the caption's modified mark
+    // shows and the close question asks about, decided once for both.
+    bool hasUnsavedChanges() const;
 
     // Where the questions and messages go; the desktop's dialogs unless a
     // test answers them. The commands do not own it.

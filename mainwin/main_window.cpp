@@ -65,7 +65,6 @@ const QString kSampleText = QStringLiteral("Это образец текста �
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(tinctor::identity::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tinctor/tinctor.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -267,9 +266,12 @@ void Form1::createPanels(QWidget* client)
 {
     TabStrip1 = new platform::TabStrip(client);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(words::slotName(tinctor::kBackSlot), QStringLiteral("Цвет фона"));
-    TabStrip1->addTab(words::slotName(tinctor::kTextSlot), QStringLiteral("Цвет Текста"));
-    TabStrip1->addTab(words::slotName(tinctor::kLinkSlot), QStringLiteral("Цвет Ссылки"));
+    TabStrip1->addTab(QString::fromStdString(words::slotName(tinctor::kBackSlot)),
+                      QStringLiteral("Цвет фона"));
+    TabStrip1->addTab(QString::fromStdString(words::slotName(tinctor::kTextSlot)),
+                      QStringLiteral("Цвет Текста"));
+    TabStrip1->addTab(QString::fromStdString(words::slotName(tinctor::kLinkSlot)),
+                      QStringLiteral("Цвет Ссылки"));
     platform::placeTwips(TabStrip1, 2400, 0, 2415, 3975);
     new PanelKeys(*this, *TabStrip1);
 
@@ -404,7 +406,7 @@ void Form1::paintCodeBox(int slot)
         box->setToolTip(QStringLiteral("Not a colour code: use six hexadecimal digits, 0-9 and a-f."));
     } else if (!m_page->slotKnown(slot)) {
         platform::setBackColor(box, QColor(255, 220, 160));
-        box->setToolTip(words::unknownColor(slot, m_page->unknownReason(slot)));
+        box->setToolTip(QString::fromStdString(words::unknownColor(slot, m_page->unknownReason(slot))));
     } else {
         box->setPalette(QPalette());
         box->setToolTip(QString());

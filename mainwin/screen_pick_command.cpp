@@ -57,7 +57,8 @@ void ScreenPickCommand::startPickMode(int slot)
         return;
     }
     m_pickMode->setWindowTitle(QStringLiteral("Pick from Screen"));
-    m_pickMode->setCodeFormat([](const QColor& color) { return words::hashCode(fromQColor(color)); });
+    m_pickMode->setCodeFormat(
+        [](const QColor& color) { return QString::fromStdString(words::hashCode(fromQColor(color))); });
     // The main window takes the keyboard back once the pick mode has gone.
     connect(m_pickMode, &platform::ScreenPicker::picked, this, [this, slot](QColor color) {
         m_window.activateWindow();

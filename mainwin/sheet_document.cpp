@@ -10,11 +10,6 @@ using tinctor::ColorScheme;
 
 namespace {
 
-const tinctor::SlotReading& slotOf(const tinctor::PageReading& page, int slot)
-{
-    return slot == tinctor::kBackSlot ? page.back : slot == tinctor::kTextSlot ? page.text : page.link;
-}
-
 tinctor::Color browserDefault(ColorScheme scheme, int slot)
 {
     const tinctor::SystemColors& system = tinctor::systemColors(scheme);
@@ -63,11 +58,11 @@ std::vector<DocumentPage> pagesOfSheet(const tinctor::SheetReading& reading)
         DocumentPage page;
         page.linkCue = read.linkCue;
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
-            const tinctor::SlotReading& slotReading = slotOf(read, slot);
+            const tinctor::SlotReading& reading = tinctor::slotReading(read, slot);
             page.colors =
-                page.colors.withSlot(slot, slotReading.color.value_or(browserDefault(read.scheme, slot)));
-            if (!slotReading.color)
-                page.unknown[static_cast<std::size_t>(slot - 1)] = slotReading.unresolved;
+                page.colors.withSlot(slot, reading.color.value_or(browserDefault(read.scheme, slot)));
+            if (!reading.color)
+                page.unknown[static_cast<std::size_t>(slot - 1)] = reading.unresolved;
         }
         pages.push_back(page);
     }
@@ -97,8 +92,7 @@ sheetToSave(const OpenSheet* sheet, const std::vector<DocumentPage>& pages)
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
             const std::string& reason = pages[k].unknown[static_cast<std::size_t>(slot - 1)];
             if (!reason.empty())
-                unset.push_back(
-                    words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason).toStdString());
+                unset.push_back(words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason));
         }
     }
     if (!unset.empty())

@@ -71,6 +71,7 @@ SlotPanel::SlotPanel(int slot, const QString& caption, QWidget* parent) : QGroup
         valueBox->setTextMargins(0, 0, 0, 0);
         platform::placeTwips(valueBox, column.left, 3120, 495, 270);
         m_valueBoxes[k] = valueBox;
+        accessible::nameComponentControls(*slider, *valueBox, slot, column.component);
     }
     // The keyboard goes through the sliders left to right, then through
     // their value boxes.
@@ -78,5 +79,4 @@ SlotPanel::SlotPanel(int slot, const QString& caption, QWidget* parent) : QGroup
                                               m_valueBoxes[0], m_valueBoxes[1], m_valueBoxes[2]};
     for (std::size_t k = 1; k < keyOrder.size(); ++k)
         QWidget::setTabOrder(keyOrder[k - 1], keyOrder[k]);
-    accessible::namePanel(*this, slot);
 }

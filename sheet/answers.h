@@ -10,6 +10,7 @@
 // guess.
 
 #include "color/color.h"
+#include "color/page.h"
 
 #include <cstddef>
 #include <optional>
@@ -83,6 +84,13 @@ struct PageReading {
     LinkCue linkCue = LinkCue::None;
     std::vector<LinkStateReading> states; // only the states the sheet sets
 };
+
+// A page's slot by its number, counted from 1 as everywhere in the program:
+// kBackSlot, kTextSlot or kLinkSlot.
+inline const SlotReading& slotReading(const PageReading& page, int slot)
+{
+    return slot == kBackSlot ? page.back : slot == kTextSlot ? page.text : page.link;
+}
 
 // Something the reader passed over or that a reader of the report should
 // know: an @import it did not follow, a light-dark() that makes no dark page.

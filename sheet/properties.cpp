@@ -258,6 +258,17 @@ std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
 
 // font-weight and font-style, set by the font shorthand
 
+// A weight is a number from 1 to 1000: the browser drops any other.
+Validity fontWeightValidity(const ValueContext& context, const SheetDeclaration& declaration)
+{
+    if (declaration.name != "font-weight" || declaration.value.end - declaration.value.begin != 1)
+        return {};
+    const SheetToken& weight = context.tokens()[declaration.value.begin];
+    if (weight.kind == Kind::Number && (weight.number < 1 || weight.number > 1000))
+        return {Truth::No, {}};
+    return {};
+}
+
 std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const SheetDeclaration& declaration,
                                              const std::vector<ValuePiece>& pieces)
 {
@@ -391,6 +402,7 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
      .inherited = true,
      .substitutesVar = false,
      .initial = [](const ValueContext&) { return numberValue(400); },
+     .valid = fontWeightValidity,
      .parse = parseFontWeight},
     {.name = "font-style",
      .shorthands = {"font", "all"},

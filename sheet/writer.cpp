@@ -23,9 +23,10 @@ std::string pageName(ColorScheme scheme)
     return scheme == ColorScheme::Dark ? "dark" : "light";
 }
 
+// The writer's tables count slots from 0, a reading's from 1.
 const SlotReading& slotOf(const PageReading& page, std::size_t slot)
 {
-    return slot == 0 ? page.back : slot == 1 ? page.text : page.link;
+    return slotReading(page, kFirstSlot + static_cast<int>(slot));
 }
 
 std::string shown(const std::optional<Color>& color)

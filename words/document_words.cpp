@@ -2,6 +2,7 @@
 #include "words/document_words.h"
 
 #include "identity/identity.h"
+#include "words/window_words.h"
 
 #include <array>
 
@@ -9,160 +10,129 @@ namespace words {
 
 namespace {
 
-QString fromStd(const std::string& text)
+std::string bulleted(const std::vector<std::string>& lines)
 {
-    return QString::fromStdString(text);
-}
-
-QString bulleted(const std::vector<std::string>& lines)
-{
-    QStringList bullets;
+    std::string bullets;
     for (const std::string& line : lines)
-        bullets << QStringLiteral("\u2022 ") % fromStd(line);
-    return bullets.join(QLatin1Char('\n'));
+        bullets += (bullets.empty() ? "" : "\n") + std::string("\u2022 ") + line;
+    return bullets;
 }
 
 } // namespace
 
-QString caption(const QString& fileName)
+std::string caption(const std::string& fileName)
 {
-    const QString title = QString::fromUtf8(tinctor::identity::kTitle);
-    if (fileName.isEmpty())
-        return title;
-    return fileName % QStringLiteral("[*] \u2013 ") % title;
+    const std::string title(tinctor::identity::kTitle);
+    if (fileName.empty())
+        return title + "[*]";
+    return fileName + "[*] \u2013 " + title;
 }
 
-QString slotInSentence(int slot)
+std::string slotInSentence(int slot)
 {
-    static const std::array<QString, 3> kNames = {QStringLiteral("background"), QStringLiteral("text"),
-                                                  QStringLiteral("link")};
-    return tinctor::isSlot(slot) ? kNames[static_cast<std::size_t>(slot - 1)] : QString();
+    static const std::array<const char*, 3> kNames = {"background", "text", "link"};
+    return tinctor::isSlot(slot) ? kNames[static_cast<std::size_t>(slot - 1)] : "";
 }
 
-QString pageName(tinctor::ColorScheme scheme)
+std::string pageName(tinctor::ColorScheme scheme)
 {
-    return scheme == tinctor::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light");
+    return scheme == tinctor::ColorScheme::Dark ? "dark" : "light";
 }
 
-QString unknownColor(int slot, const std::string& reason)
+std::string unknownColor(int slot, const std::string& reason)
 {
-    return QStringLiteral("The %1 colour is not known: %2. The browser's default shows until you set it.")
-        .arg(slotInSentence(slot), fromStd(reason));
+    return "The " + slotInSentence(slot) + " colour is not known: " + reason +
+           ". The browser's default shows until you set it.";
 }
 
-QString unknownPair(tinctor::PagePair pair)
+std::string unknownPair(tinctor::PagePair pair)
 {
     const auto slots = tinctor::pairSlots(pair);
-    return QStringLiteral("Not known until the %1 and the %2 colours are both set.")
-        .arg(slotInSentence(slots[0]), slotInSentence(slots[1]));
+    return "Not known until the " + slotInSentence(slots[0]) + " and the " + slotInSentence(slots[1]) +
+           " colours are both set.";
 }
 
-QString linksToldBy(tinctor::LinkCue cue)
+std::string linksToldBy(tinctor::LinkCue cue)
 {
-    QString how;
-    switch (cue) {
-    case tinctor::LinkCue::Underline:
-        how = QStringLiteral("an underline");
-        break;
-    case tinctor::LinkCue::Border:
-        how = QStringLiteral("a bottom border");
-        break;
-    case tinctor::LinkCue::Weight:
-        how = QStringLiteral("their font weight");
-        break;
-    case tinctor::LinkCue::Style:
-        how = QStringLiteral("their font style");
-        break;
-    case tinctor::LinkCue::None:
+    if (cue == tinctor::LinkCue::None)
         return {};
-    }
-    return QStringLiteral("The sheet tells links from the text by %1, so this ratio is information, not a "
-                          "requirement.")
-        .arg(how);
+    return "The sheet tells links from the text by " + linkCue(cue) +
+           ", so this ratio is information, not a requirement.";
 }
 
-QString cannotOpen(const QString& fileName, const QString& problem)
+std::string cannotOpen(const std::string& fileName, const std::string& problem)
 {
-    return QStringLiteral("%1 could not be opened: %2.").arg(fileName, problem);
+    return fileName + " could not be opened: " + problem + '.';
 }
 
-QString cannotOpen(const QString& fileName, const tinctor::SheetReadError& error)
+std::string cannotOpen(const std::string& fileName, const tinctor::SheetReadError& error)
 {
-    return QStringLiteral("%1 could not be opened: line %2, column %3: %4.")
-        .arg(fileName)
-        .arg(error.place.line)
-        .arg(error.place.column)
-        .arg(fromStd(error.message));
+    return fileName + " could not be opened: line " + std::to_string(error.place.line) + ", column " +
+           std::to_string(error.place.column) + ": " + error.message + '.';
 }
 
-QString notSaved(const QString& fileName, const std::vector<std::string>& reasons)
+std::string notSaved(const std::string& fileName, const std::vector<std::string>& reasons)
 {
-    return QStringLiteral("%1 was not saved, and nothing in it changed:\n%2\nThe colours stay in the window.")
-        .arg(fileName, bulleted(reasons));
+    return fileName + " was not saved, and nothing in it changed:\n" + bulleted(reasons) +
+           "\nThe colours stay in the window.";
 }
 
-QString unknownNotSet(tinctor::ColorScheme scheme, int slot, const std::string& reason)
+std::string unknownNotSet(tinctor::ColorScheme scheme, int slot, const std::string& reason)
 {
-    return QStringLiteral("the %1 page's %2 is not known (%3): set it in the window, or change the sheet by "
-                          "hand")
-        .arg(pageName(scheme), slotInSentence(slot), fromStd(reason));
+    return "the " + pageName(scheme) + " page's " + slotInSentence(slot) + " is not known (" + reason +
+           "): set it in the window, or change the sheet by hand";
 }
 
-QString readOnly(const QString& fileName)
+std::string readOnly(const std::string& fileName)
 {
-    return QStringLiteral("%1 is read-only and was not saved. Use Save As to save the colours elsewhere; "
-                          "they stay in the window.")
-        .arg(fileName);
+    return fileName + " is read-only and was not saved. Use Save As to save the colours elsewhere; they stay "
+                      "in the window.";
 }
 
-QString folderRefuses(const QString& fileName, const QString& detail)
+std::string folderRefuses(const std::string& fileName, const std::string& detail)
 {
-    return QStringLiteral(
-               "%1 was not saved: its folder does not allow a new file beside it (%2). Use Save As "
-               "to save it elsewhere; the colours stay in the window.")
-        .arg(fileName, detail);
+    return fileName + " was not saved: its folder does not allow a new file beside it (" + detail +
+           "). Use Save As to save it elsewhere; the colours stay in the window.";
 }
 
-QString writeFailed(const QString& fileName, const QString& detail)
+std::string writeFailed(const std::string& fileName, const std::string& detail)
 {
-    return QStringLiteral("%1 was not saved (%2); the file is as it was, and the colours stay in the window.")
-        .arg(fileName, detail);
+    return fileName + " was not saved (" + detail +
+           "); the file is as it was, and the colours stay in the window.";
 }
 
-QString unknownEnding(const QString& fileName)
+std::string unknownEnding(const std::string& fileName)
 {
-    return QStringLiteral("%1 was not written: save as a style sheet (.css) or as design tokens "
-                          "(.tokens.json).")
-        .arg(fileName);
+    return fileName + " was not written: save as a style sheet (.css) or as design tokens (.tokens.json).";
 }
 
-QString savedWithNotes(const QString& fileName, const std::vector<std::string>& notes)
+std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes)
 {
-    return QStringLiteral("%1 was saved. Note:\n%2").arg(fileName, bulleted(notes));
+    return fileName + " was saved. Note:\n" + bulleted(notes);
 }
 
-QString changedOnDisk(const QString& fileName)
+std::string changedOnDisk(const std::string& fileName)
 {
-    return QStringLiteral("%1 has changed on disk since it was opened or saved. Overwrite it with the "
-                          "sheet and the colours shown here?")
-        .arg(fileName);
+    return fileName +
+           " has changed on disk since it was opened or saved. Overwrite it with the sheet and the colours "
+           "shown here?";
 }
 
-QString saveBeforeClosing(const QString& fileName)
+std::string saveBeforeClosing(const std::string& fileName)
 {
-    if (fileName.isEmpty())
-        return QStringLiteral("Save the pages before closing?");
-    return QStringLiteral("Save the changes to %1 before closing?").arg(fileName);
+    if (fileName.empty())
+        return "Save the pages before closing?";
+    return "Save the changes to " + fileName + " before closing?";
 }
 
-QString openFilter()
+std::string openFilter()
 {
-    return QStringLiteral("Style sheets (*.css);;All files (*)");
+    return "Style sheets (*.css);;All files (*)";
 }
 
-QString saveFilter()
+std::string saveFilter()
 {
-    return QStringLiteral("Style sheets (*.css);;Design tokens (*.tokens.json)");
+    return "Style sheets (*.css);;Design tokens (*.tokens.json)";
 }
 
 } // namespace words

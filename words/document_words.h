@@ -3,58 +3,57 @@
 
 // The words the main window shows about its document: the caption, why a
 // file did not open or was not saved, and the questions before a save or a
-// close. It only words things; the decisions are the document's.
+// close. Standard C++ in UTF-8, file names too. It only words things; the
+// decisions are the document's.
 
 #include "color/page.h"
 #include "sheet/answers.h"
-
-#include <QString>
-#include <QStringList>
 
 #include <string>
 #include <vector>
 
 namespace words {
 
-// "site.css[*] – Tinctor"; "Tinctor" with no file.
-QString caption(const QString& fileName);
+// "site.css[*] – Tinctor"; "Tinctor[*]" with no file. Qt shows "[*]" as
+// the modified mark while there are unsaved changes, and nothing otherwise.
+std::string caption(const std::string& fileName);
 
 // "background", "text", "link".
-QString slotInSentence(int slot);
+std::string slotInSentence(int slot);
 // "light", "dark".
-QString pageName(tinctor::ColorScheme scheme);
+std::string pageName(tinctor::ColorScheme scheme);
 
 // A code box's tooltip and the message shown on opening, for a slot whose
 // colour the sheet does not tell.
-QString unknownColor(int slot, const std::string& reason);
+std::string unknownColor(int slot, const std::string& reason);
 // A readout's tooltip line when one of its slots is not known.
-QString unknownPair(tinctor::PagePair pair);
+std::string unknownPair(tinctor::PagePair pair);
 // The Link/Text readout's tooltip line where the sheet tells links from the
 // text by more than colour ("The sheet tells links from the text by an
 // underline, so ..."); empty where it tells them by colour alone.
-QString linksToldBy(tinctor::LinkCue cue);
+std::string linksToldBy(tinctor::LinkCue cue);
 
 // Why the file did not open, with the line where the sheet goes wrong.
-QString cannotOpen(const QString& fileName, const QString& problem);
-QString cannotOpen(const QString& fileName, const tinctor::SheetReadError& error);
+std::string cannotOpen(const std::string& fileName, const std::string& problem);
+std::string cannotOpen(const std::string& fileName, const tinctor::SheetReadError& error);
 
 // Why nothing was written.
-QString notSaved(const QString& fileName, const std::vector<std::string>& reasons);
-QString unknownNotSet(tinctor::ColorScheme scheme, int slot, const std::string& reason);
-QString readOnly(const QString& fileName);
-QString folderRefuses(const QString& fileName, const QString& detail);
-QString writeFailed(const QString& fileName, const QString& detail);
-QString unknownEnding(const QString& fileName);
+std::string notSaved(const std::string& fileName, const std::vector<std::string>& reasons);
+std::string unknownNotSet(tinctor::ColorScheme scheme, int slot, const std::string& reason);
+std::string readOnly(const std::string& fileName);
+std::string folderRefuses(const std::string& fileName, const std::string& detail);
+std::string writeFailed(const std::string& fileName, const std::string& detail);
+std::string unknownEnding(const std::string& fileName);
 
 // What a reader of the saved sheet should know.
-QString savedWithNotes(const QString& fileName, const std::vector<std::string>& notes);
+std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes);
 
 // The questions.
-QString changedOnDisk(const QString& fileName);
-QString saveBeforeClosing(const QString& fileName);
+std::string changedOnDisk(const std::string& fileName);
+std::string saveBeforeClosing(const std::string& fileName);
 
 // The file dialogs' filters.
-QString openFilter();
-QString saveFilter();
+std::string openFilter();
+std::string saveFilter();
 
 } // namespace words

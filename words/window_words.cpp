@@ -3,81 +3,76 @@
 
 #include "color/color_code.h"
 
-#include <QStringBuilder>
-#include <QStringList>
-
+#include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace words {
 
-namespace {
-
-QString fromView(std::string_view text)
+std::string slotName(int slot)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return std::string(tinctor::slotName(slot));
 }
 
-} // namespace
-
-QString slotName(int slot)
+std::string visionName(tinctor::Vision vision)
 {
-    return fromView(tinctor::slotName(slot));
+    return tinctor::visionName(vision);
 }
 
-QString componentName(tinctor::Component component)
+std::string visionInSentence(tinctor::Vision vision)
 {
-    switch (component) {
-    case tinctor::Component::R:
-        return QStringLiteral("red");
-    case tinctor::Component::G:
-        return QStringLiteral("green");
-    case tinctor::Component::B:
-        break;
-    }
-    return QStringLiteral("blue");
+    std::string name = words::visionName(vision);
+    std::ranges::transform(name, name.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return name;
 }
 
-QString visionName(tinctor::Vision vision)
-{
-    return QString::fromUtf8(tinctor::visionName(vision));
-}
-
-QString visionInSentence(tinctor::Vision vision)
-{
-    return words::visionName(vision).toLower();
-}
-
-QString forReaders(tinctor::Readers readers)
+std::string forReaders(tinctor::Readers readers)
 {
     if (readers == tinctor::Readers::Typical)
-        return QStringLiteral("for typical vision");
-    QStringList names;
-    for (const tinctor::Vision vision : tinctor::kVisions)
-        names << visionInSentence(vision);
-    names.front() += QStringLiteral(" vision");
-    const QString last = names.takeLast();
-    return QStringLiteral("for every reader: ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           last;
+        return "for typical vision";
+    std::string words = "for every reader: ";
+    for (std::size_t k = 0; k < tinctor::kVisions.size(); ++k) {
+        if (k > 0)
+            words += k + 1 < tinctor::kVisions.size() ? ", " : " and ";
+        words += visionInSentence(tinctor::kVisions[k]);
+        if (k == 0)
+            words += " vision";
+    }
+    return words;
+}
+
+std::string linkCue(tinctor::LinkCue cue)
+{
+    switch (cue) {
+    case tinctor::LinkCue::Underline:
+        return "an underline";
+    case tinctor::LinkCue::Border:
+        return "a bottom border";
+    case tinctor::LinkCue::Weight:
+        return "a different font weight";
+    case tinctor::LinkCue::Style:
+        return "a different font style";
+    case tinctor::LinkCue::None:
+        break;
+    }
+    return "nothing but color";
 }
 
 const PairWords& pairWords(tinctor::PagePair pair)
 {
     // The brief names are the pair's slot names, "Text/Back"; a readout on
     // the background goes by its first slot alone.
-    const auto words = [](tinctor::PagePair pair, const QString& spoken, const QString& meaning) {
+    const auto words = [](tinctor::PagePair pair, const char* spoken, const char* meaning) {
         const auto [first, second] = tinctor::pairSlots(pair);
-        const QString brief = slotName(first) % QLatin1Char('/') % slotName(second);
+        const std::string brief = slotName(first) + '/' + slotName(second);
         return PairWords{pair == tinctor::PagePair::LinkText ? brief : slotName(first), brief, spoken,
                          meaning};
     };
     static const std::array<PairWords, 3> kWords = {
-        words(tinctor::PagePair::TextBackground, QStringLiteral("Text on background"),
-              QStringLiteral("Text on the background")),
-        words(tinctor::PagePair::LinkBackground, QStringLiteral("Links on background"),
-              QStringLiteral("Links on the background")),
-        words(tinctor::PagePair::LinkText, QStringLiteral("Links against text"),
-              QStringLiteral("Links against the text around them")),
+        words(tinctor::PagePair::TextBackground, "Text on background", "Text on the background"),
+        words(tinctor::PagePair::LinkBackground, "Links on background", "Links on the background"),
+        words(tinctor::PagePair::LinkText, "Links against text", "Links against the text around them"),
     };
     return kWords[static_cast<std::size_t>(pair)];
 }
@@ -88,53 +83,51 @@ const LevelWords& levelWords(tinctor::ContrastLevel level)
     using tinctor::kAALargeRatio;
     using tinctor::kAARatio;
     static const std::array<LevelWords, 4> kWords = {{
-        {QStringLiteral("fail"), QStringLiteral("fails"),
-         QStringLiteral("which meets no level; even large text needs %1").arg(threshold(kAALargeRatio))},
-        {QStringLiteral("AA lg"), QStringLiteral("fails, AA for large text only"),
-         QStringLiteral("which meets AA only for large text (%1); normal text needs %2")
-             .arg(threshold(kAALargeRatio), threshold(kAARatio))},
-        {QStringLiteral("AA"), QStringLiteral("passes AA"),
-         QStringLiteral("which meets AA (%1) for text of any size, but not AAA (%2)")
-             .arg(threshold(kAARatio), threshold(kAAARatio))},
-        {QStringLiteral("AAA"), QStringLiteral("passes AAA"),
-         QStringLiteral("which meets AAA (%1) for text of any size").arg(threshold(kAAARatio))},
+        {"fail", "fails", "which meets no level; even large text needs " + threshold(kAALargeRatio)},
+        {"AA lg", "fails, AA for large text only",
+         "which meets AA only for large text (" + threshold(kAALargeRatio) + "); normal text needs " +
+             threshold(kAARatio)},
+        {"AA", "passes AA",
+         "which meets AA (" + threshold(kAARatio) + ") for text of any size, but not AAA (" +
+             threshold(kAAARatio) + ')'},
+        {"AAA", "passes AAA", "which meets AAA (" + threshold(kAAARatio) + ") for text of any size"},
     }};
     return kWords[static_cast<std::size_t>(level)];
 }
 
-QString target(tinctor::ReadableTarget target)
+std::string target(tinctor::ReadableTarget target)
 {
-    return fromView(tinctor::targetName(target));
+    return std::string(tinctor::targetName(target));
 }
 
-QString code(tinctor::Color color)
+std::string code(tinctor::Color color)
 {
-    return QString::fromStdString(tinctor::colorCode(color));
+    return tinctor::colorCode(color);
 }
 
-QString hashCode(tinctor::Color color)
+std::string hashCode(tinctor::Color color)
 {
-    return QString::fromStdString(tinctor::hashColorCode(color));
+    return tinctor::hashColorCode(color);
 }
 
-QString ratio(double ratio)
+std::string ratio(double ratio)
 {
-    return QString::fromStdString(tinctor::ratioText(ratio));
+    return tinctor::ratioText(ratio);
 }
 
-QString ratioFigure(double ratio)
+std::string ratioFigure(double ratio)
 {
-    return QString::fromStdString(tinctor::ratioFigure(ratio));
+    return tinctor::ratioFigure(ratio);
 }
 
-QString spokenRatio(double ratio)
+std::string spokenRatio(double ratio)
 {
-    return ratioFigure(ratio) % QStringLiteral(" to 1");
+    return ratioFigure(ratio) + " to 1";
 }
 
-QString threshold(double threshold)
+std::string threshold(double threshold)
 {
-    return QString::fromStdString(tinctor::thresholdText(threshold));
+    return tinctor::thresholdText(threshold);
 }
 
 } // namespace words

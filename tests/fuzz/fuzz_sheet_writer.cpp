@@ -25,9 +25,10 @@ namespace {
     std::abort();
 }
 
+// The wished pages count slots from 0, a reading's from 1.
 const SlotReading& slotOf(const PageReading& page, std::size_t slot)
 {
-    return slot == 0 ? page.back : slot == 1 ? page.text : page.link;
+    return slotReading(page, kFirstSlot + static_cast<int>(slot));
 }
 
 // Numbers drawn from the input, so that the fuzzer steers them too.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The style-sheet reader: rows of tiny sheets with the colours a browser
-// computes for the page html > body > p > a, light and dark (the cascade,
-// specificity, layers, nesting, var(), light-dark(), color-scheme, @media,
-// @supports, backgrounds); where each colour is written; what is unresolved
-// rather than guessed; the link's cue and states; the options; and sheets
-// built to grow without bound, which must still be read.
+// computes for the page html > body > p > a, light and dark (nesting,
+// colours built with var() and calc(), light-dark(), color-scheme, a dark
+// page asked for by @media, backgrounds); where each colour is written; what
+// is unresolved rather than guessed; the link's cue and states; the
+// options; and sheets built to grow without bound, which must still be read.
+// Each stage of the engine alone (tokens, selectors, conditions, cascade,
+// variables, computed values) has its own tst_sheet_<stage>.cpp.
 
 #include "color/color_code.h"
 #include "sheet/reader.h"
@@ -101,55 +103,13 @@ void TestSheetReader::pageColors_data()
         << QByteArray(":root { color-scheme: dark }")
         << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
 
-    // The cascade.
-    QTest::newRow("later declaration wins")
-        << QByteArray("p { color: red } p { color: blue }") << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("specificity beats order")
-        << QByteArray("body p { color: green } p { color: red }") << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("!important beats specificity")
-        << QByteArray("p { color: red !important } body p { color: blue }")
-        << QStringLiteral("FFFFFF FF0000 0000EE");
+    // What each stage does alone is in its own test; here, the stages together.
     QTest::newRow("invalid declarations are dropped")
         << QByteArray("p { color: red; color: nonsense; color: #12345; color: bad }")
         << QStringLiteral("FFFFFF FF0000 0000EE");
-    QTest::newRow("link keeps the browser's colour over an inherited one")
-        << QByteArray("body { color: #333 }") << QStringLiteral("FFFFFF 333333 0000EE");
-    QTest::newRow("link inherits when told")
-        << QByteArray("body { color: #333 } a { color: inherit }") << QStringLiteral("FFFFFF 333333 333333");
-    QTest::newRow("unset inherits colour")
-        << QByteArray("p { color: #123456 } a { color: unset }") << QStringLiteral("FFFFFF 123456 123456");
-    QTest::newRow("revert returns to the browser's")
-        << QByteArray("a { color: red } a { color: revert }") << plain;
-    QTest::newRow("initial is CanvasText")
-        << QByteArray("body { color: red } p { color: initial }") << QStringLiteral("FFFFFF 000000 0000EE");
-    QTest::newRow("all: unset") << QByteArray("p { color: #123456 } a { all: unset }")
-                                << QStringLiteral("FFFFFF 123456 123456");
     QTest::newRow("comments and bad tokens recovered")
         << QByteArray("/* p { color: red } */ p { color: \"x\n; color: green } p { oops } a { color: #00F }")
         << QStringLiteral("FFFFFF 008000 0000FF");
-
-    // Layers.
-    QTest::newRow("unlayered beats layered")
-        << QByteArray("@layer x { body p { color: red } } p { color: blue }")
-        << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("later layer wins")
-        << QByteArray("@layer a, b; @layer b { p { color: blue } } @layer a { body p { color: red } }")
-        << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("!important in the earlier layer wins")
-        << QByteArray("@layer a, b; @layer a { p { color: red !important } } @layer b { p { color: blue "
-                      "!important } "
-                      "} p { color: green !important }")
-        << QStringLiteral("FFFFFF FF0000 0000EE");
-    QTest::newRow("a layer's own rules after its sublayers'")
-        << QByteArray("@layer a { p { color: blue } @layer b { body p { color: red } } }")
-        << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("@import names a layer first")
-        << QByteArray("@import url(theme.css) layer(theme); @layer base, theme; "
-                      "@layer theme { body p { color: red } } @layer base { p { color: green } }")
-        << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("revert-layer rolls back a layer")
-        << QByteArray("@layer a, b; @layer a { p { color: green } } @layer b { p { color: revert-layer } }")
-        << QStringLiteral("FFFFFF 008000 0000EE");
 
     // Nesting.
     QTest::newRow("nested rule with &")
@@ -165,63 +125,15 @@ void TestSheetReader::pageColors_data()
         << QByteArray("p { color: red; @media (prefers-color-scheme: dark) { color: blue } }")
         << QStringLiteral("FFFFFF FF0000 0000EE | FFFFFF 0000FF 0000EE");
 
-    // @media and @supports.
-    QTest::newRow("min-width holds on 1280 pixels")
-        << QByteArray("@media (min-width: 1000px) { p { color: green } }")
-        << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("max-width does not")
-        << QByteArray("@media (max-width: 600px) { p { color: red } }") << plain;
-    QTest::newRow("range syntax") << QByteArray("@media (600px < width <= 1280px) { p { color: green } }")
-                                  << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("em is 16 pixels") << QByteArray("@media (min-width: 80em) { p { color: green } } "
-                                                   "@media (min-width: 81em) { p { color: red } }")
-                                     << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("print does not match") << QByteArray("@media print { p { color: red } }") << plain;
-    QTest::newRow("not print does") << QByteArray("@media not print { p { color: green } }")
-                                    << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("only screen and orientation")
-        << QByteArray("@media only screen and (orientation: landscape) { p { color: green } }")
-        << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("or and commas")
-        << QByteArray("@media (max-width: 10px) or (min-height: 500px) { p { color: green } } "
-                      "@media print, (max-height: 400px) { a { color: red } }")
-        << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("no forced colours, no motion preference")
-        << QByteArray("@media (forced-colors: active) { p { color: red } } "
-                      "@media (prefers-reduced-motion: no-preference) and (not (prefers-contrast)) { a { "
-                      "color: green } }")
-        << QStringLiteral("FFFFFF 000000 008000");
+    // @media.
     QTest::newRow("prefers-color-scheme makes a dark page")
         << QByteArray("@media (prefers-color-scheme: dark) { body { background: #000; color: #fff } }")
         << plain + QStringLiteral(" | 000000 FFFFFF 0000EE");
     QTest::newRow("unknown feature that cannot win")
         << QByteArray("@media (hover: hover) { p { color: red } } p { color: blue }")
         << QStringLiteral("FFFFFF 0000FF 0000EE");
-    QTest::newRow("@supports selector()") << QByteArray("@supports selector(:is(p)) { p { color: green } }")
-                                          << QStringLiteral("FFFFFF 008000 0000EE");
-    QTest::newRow("@supports not a colour")
-        << QByteArray("@supports not (color: red) { p { color: red } }") << plain;
 
-    // Selectors.
-    QTest::newRow("attribute operators")
-        << QByteArray(
-               "a[href^='https'] { color: green } a[href$='ORG/' i] { background: #eee } p[x] { color: red }")
-        << QStringLiteral("FFFFFF 000000 008000");
-    QTest::newRow(":not() and :where()")
-        << QByteArray("p:not(.x) { color: green } :where(body) a { color: red } a { color: blue }")
-        << QStringLiteral("FFFFFF 008000 0000FF");
-    QTest::newRow(":has() with a child combinator")
-        << QByteArray("body:has(> p a) { background: #eee }") << QStringLiteral("EEEEEE 000000 0000EE");
-    QTest::newRow("head comes before body")
-        << QByteArray("body:nth-child(2) { background: #eee } body:first-child { background: red } "
-                      "head + body { color: green }")
-        << QStringLiteral("EEEEEE 008000 0000EE");
-    QTest::newRow("pseudo-elements and :hover never match the page")
-        << QByteArray("p::before { color: red } a:hover { color: red } a:visited { color: red }") << plain;
-    QTest::newRow(":link and :any-link match")
-        << QByteArray("a:link { color: green } :any-link { background: #eee }")
-        << QStringLiteral("FFFFFF 000000 008000");
-    QTest::newRow("an invalid selector drops the rule") << QByteArray("p, p!x { color: red }") << plain;
+    // Pseudo-elements and :host(): lists some or all browsers drop.
     QTest::newRow("pseudo-elements some browsers do not know, alone, are ignored")
         << QByteArray(
                "::-moz-selection { color: red } p::-ms-input-placeholder, ::-webkit-scrollbar { color: "
@@ -263,8 +175,7 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("a keyword out of var() counts as written in color-scheme too")
         << QByteArray(":root { color-scheme: dark } body { color-scheme: var(--x, inherit) }")
         << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
-    QTest::newRow("custom properties inherit")
-        << QByteArray(":root { --c: green } p { color: var(--c) }") << QStringLiteral("FFFFFF 008000 0000EE");
+    // Colours built with var() and calc().
     QTest::newRow("var() inside rgb()") << QByteArray(":root { --g: 0, 128, 0 } p { color: rgb(var(--g)) }")
                                         << QStringLiteral("FFFFFF 008000 0000EE");
     QTest::newRow("calc() inside rgb() and hsl()")

@@ -33,9 +33,10 @@ SheetReading read(const QByteArray& sheet)
     return std::get<SheetReading>(result);
 }
 
+// The wished pages count slots from 0, a reading's from 1.
 const SlotReading& slotOf(const PageReading& page, int slot)
 {
-    return slot == 0 ? page.back : slot == 1 ? page.text : page.link;
+    return slotReading(page, kFirstSlot + slot);
 }
 
 // Every page of the reading, wishing for the colours it has.

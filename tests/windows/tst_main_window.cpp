@@ -129,7 +129,8 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::firstSight()
 {
     Form1 w;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tinctor[*]"));
+    QVERIFY(!w.isWindowModified());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(control<QWidget>(w, QStringLiteral("client"))->size(), QSize(315, 259));
     QCOMPARE(shownPanel(w), 1);

@@ -146,6 +146,8 @@ private Q_SLOTS:
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void captionCarriesNameAndModifiedMark();
+    void modifiedMarkAgreesWithTheCloseQuestion_data();
+    void modifiedMarkAgreesWithTheCloseQuestion();
     void saveKeepsTheLinkAndThePermissions();
     void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void closingWithChangesAsks_data();
@@ -257,6 +259,13 @@ void TestSheetWindow::linkTextIsInformationWhereLinksAreUnderlined()
     f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Discard;
     f.open(QStringLiteral("plain.css"), "body { color: #333; }\na { color: #444; text-decoration: none; }\n");
     QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2717")));
+    // Bold links: worded as tinctor-contrast words them.
+    f.open(QStringLiteral("bold.css"),
+           "body { color: #333; }\na { color: #444; text-decoration: none; font-weight: bold; }\n");
+    QVERIFY(f.readout("contrastLinkText").startsWith(QStringLiteral("\u2139")));
+    QVERIFY(control<QToolButton>(f.w, QStringLiteral("contrastLinkText"))
+                ->toolTip()
+                .contains(QStringLiteral("tells links from the text by a different font weight")));
 }
 
 void TestSheetWindow::unreadableFileChangesNothing_data()
@@ -279,7 +288,7 @@ void TestSheetWindow::unreadableFileChangesNothing()
     QVERIFY(!f.w.openSheet(path, {}));
     QCOMPARE(f.prompts.told.size(), 1);
     QVERIFY2(f.prompts.told[0].startsWith(told), qPrintable(f.prompts.told[0]));
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor[*]"));
     QCOMPARE(f.page()->page(), (tinctor::Page{web(0xFFFFFF), web(0x000000), web(0x00AA00)}));
     QVERIFY(f.action("mnuUndo")->isEnabled());
 }
@@ -287,7 +296,7 @@ void TestSheetWindow::unreadableFileChangesNothing()
 void TestSheetWindow::captionCarriesNameAndModifiedMark()
 {
     Fixture f;
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor[*]"));
     f.type(3, QStringLiteral("00aa00"));
     f.open(QStringLiteral("site.css"), kLightSheet);
     QCOMPARE(f.w.windowTitle(), QStringLiteral("site.css[*] \u2013 Tinctor"));
@@ -301,6 +310,40 @@ void TestSheetWindow::captionCarriesNameAndModifiedMark()
     f.action("mnuRedo")->trigger();
     f.pressSave();
     QVERIFY(!f.w.isWindowModified());
+}
+
+void TestSheetWindow::modifiedMarkAgreesWithTheCloseQuestion_data()
+{
+    QTest::addColumn<bool>("withSheet");
+    QTest::addColumn<bool>("colorChanged");
+    QTest::addColumn<bool>("darkPageAdded");
+    QTest::addColumn<bool>("unsaved"); // marked in the caption, and asked about on closing
+    QTest::newRow("no file, untouched") << false << false << false << false;
+    QTest::newRow("no file, colour changed") << false << true << false << false;
+    QTest::newRow("no file, dark page added") << false << false << true << true;
+    QTest::newRow("sheet, untouched") << true << false << false << false;
+    QTest::newRow("sheet, colour changed") << true << true << false << true;
+    QTest::newRow("sheet, dark page added") << true << false << true << true;
+}
+
+void TestSheetWindow::modifiedMarkAgreesWithTheCloseQuestion()
+{
+    QFETCH(bool, withSheet);
+    QFETCH(bool, colorChanged);
+    QFETCH(bool, darkPageAdded);
+    QFETCH(bool, unsaved);
+    Fixture f;
+    if (withSheet)
+        f.open(QStringLiteral("site.css"), kLightSheet);
+    if (colorChanged)
+        f.type(3, QStringLiteral("0000ee"));
+    if (darkPageAdded)
+        f.action("mnuAddDarkPage")->trigger();
+    QVERIFY(f.w.windowTitle().contains(QStringLiteral("[*]")));
+    QCOMPARE(f.w.isWindowModified(), unsaved);
+    f.prompts.closeAnswer = DocumentPrompts::CloseAnswer::Cancel;
+    QCOMPARE(f.w.findChild<FileCommands*>()->mayClose(), !unsaved);
+    QCOMPARE(f.prompts.closeQuestions, unsaved ? 1 : 0);
 }
 
 void TestSheetWindow::saveKeepsTheLinkAndThePermissions()
@@ -482,13 +525,13 @@ void TestSheetWindow::saveAsByEnding()
     f.action("mnuSaveAs")->trigger();
     QCOMPARE(f.prompts.told.size(), 2);
     QVERIFY2(f.prompts.told[1].contains(QStringLiteral("Save As")), qPrintable(f.prompts.told[1]));
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor[*]"));
 
     f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.tokens.json"));
     f.action("mnuSaveAs")->trigger();
     QVERIFY(bytesOf(f.prompts.saveAnswer).startsWith('{'));
     // An export: the window has no file still.
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor"));
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Tinctor[*]"));
 
     f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("colors.css"));
     f.action("mnuSave")->trigger();

@@ -2,11 +2,11 @@
 // The window program's command line: the reader's options spelt as
 // tinctor-contrast spells them, and at most one style sheet.
 
-#include "cli/window_arguments.h"
+#include "words/window_arguments.h"
 
 #include <QTest>
 
-using tinctor::WindowArguments;
+using words::WindowArguments;
 
 class TestWindowArguments : public QObject {
     Q_OBJECT
@@ -42,7 +42,7 @@ void TestWindowArguments::read()
     std::vector<std::string> given;
     for (const QString& argument : arguments)
         given.push_back(argument.toStdString());
-    const auto read = tinctor::readWindowArguments(given);
+    const auto read = words::readWindowArguments(given);
     QString seen;
     if (const auto* problem = std::get_if<std::string>(&read)) {
         seen = QStringLiteral("error: ") + QString::fromStdString(*problem);

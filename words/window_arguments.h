@@ -2,9 +2,10 @@
 #pragma once
 
 // The window program's command line, `tinctor [--scope SELECTOR]
-// [--dark-when SELECTOR] [FILE]`, read into plain values with options
-// spelt as tinctor-contrast spells them. It opens no file and checks no
-// selector: the reader judges the options when the file is opened.
+// [--dark-when SELECTOR] [FILE]`, read into plain values with the page's
+// options read as tinctor-contrast reads them (command_line.h). It opens no
+// file and checks no selector: the reader judges the options when the file
+// is opened.
 
 #include "sheet/answers.h"
 
@@ -13,14 +14,14 @@
 #include <variant>
 #include <vector>
 
-namespace tinctor {
+namespace words {
 
 struct WindowArguments {
-    SheetOptions options;
+    tinctor::SheetOptions options;
     std::optional<std::string> file; // the style sheet to open at start
 };
 
 // The arguments read, or the one line that says what is wrong with them.
 std::variant<WindowArguments, std::string> readWindowArguments(const std::vector<std::string>& arguments);
 
-} // namespace tinctor
+} // namespace words

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
-#include "cli/window_arguments.h"
+#include "words/window_arguments.h"
 
-#include "cli/command_options.h"
+#include "words/command_line.h"
 
-namespace tinctor {
+#include <utility>
+
+namespace words {
 
 std::variant<WindowArguments, std::string> readWindowArguments(const std::vector<std::string>& arguments)
 {
     WindowArguments read;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (isOption(argument, "--scope") || isOption(argument, "--dark-when")) {
-            const bool scope = isOption(argument, "--scope");
-            const std::optional<std::string> value =
-                optionValue(arguments, index, scope ? "--scope" : "--dark-when");
-            if (!value || value->empty())
-                return std::string(scope ? "--scope needs a selector, such as .markdown-body"
-                                         : "--dark-when needs a selector, such as '[data-theme=dark]'");
-            (scope ? read.options.scope : read.options.darkWhen) = *value;
+        if (isPageOption(argument)) {
+            if (auto problem = readPageOption(arguments, index, read.options))
+                return *std::move(problem);
         } else if (argument.starts_with("-") && argument != "-") {
             return "unknown option " + argument +
                    "; the program takes --scope, --dark-when and a style sheet";
@@ -30,4 +27,4 @@ std::variant<WindowArguments, std::string> readWindowArguments(const std::vector
     return read;
 }
 
-} // namespace tinctor
+} // namespace words
