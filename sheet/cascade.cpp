@@ -5,12 +5,23 @@
 #include "sheet/colors.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 namespace tinctor {
 
 namespace {
 
 using Kind = SheetToken::Kind;
+
+// The properties the page's colours are computed from.
+constexpr std::array<std::string_view, 6> kColorProperties = {
+    "color", "background-color", "background", "background-image", "color-scheme", "all"};
+
+bool isColorProperty(std::string_view name)
+{
+    return among(kColorProperties, name);
+}
 
 // The layers as a tree of names in the order they first appear. A layer's
 // own rules come after its sublayers'; the rules outside any layer, the
@@ -41,6 +52,9 @@ private:
     int layerNamed(int within, TokenSpan name, const Context& context);
     int childLayer(int within, const std::string& name, const Context& context);
     void rankLayers(int layer, int& next);
+    void keyframes(const SheetRule& rule);
+    void findColorKeyframes();
+    std::vector<std::string> varNames(const SheetDeclaration& declaration) const;
 
     const ParsedSheet& m_parsed;
     const std::vector<SheetToken>& m_tokens;
@@ -49,6 +63,9 @@ private:
     std::vector<int> m_entryLayer; // layer index of each entry, ranked at the end
     std::vector<int> m_rank;
     int m_anonymous = 0;
+    // Each @keyframes' name and the properties its keyframes set.
+    std::vector<std::pair<std::string, std::size_t>> m_keyframesAt;
+    std::vector<std::set<std::string_view>> m_keyframesSet;
 };
 
 int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
@@ -188,7 +205,7 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
         name == "starting-style") {
         groupRule(rule, context);
     } else if (name == "keyframes" || name == "-webkit-keyframes") {
-        m_sheet.hasKeyframes = true;
+        keyframes(rule);
     } else if (name == "import") {
         m_sheet.imports.push_back(rule.begin);
         // "layer(name)" gives the layer its place in the order, though the
@@ -225,6 +242,84 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
     }
 }
 
+void Gatherer::keyframes(const SheetRule& rule)
+{
+    std::size_t at = rule.prelude.begin;
+    if (at >= rule.prelude.end || (m_tokens[at].kind != Kind::Ident && m_tokens[at].kind != Kind::String))
+        return; // no name: no animation can use it
+    std::set<std::string_view> set;
+    for (const SheetRule& keyframe : rule.rules) {
+        for (const SheetDeclaration& declaration : keyframe.declarations) {
+            if (!declaration.important) // which keyframes ignore
+                set.insert(declaration.name);
+        }
+    }
+    m_keyframesAt.emplace_back(m_tokens[at].value, rule.begin);
+    m_keyframesSet.push_back(std::move(set));
+}
+
+// The custom properties named in var() in a declaration's value.
+std::vector<std::string> Gatherer::varNames(const SheetDeclaration& declaration) const
+{
+    std::vector<std::string> names;
+    for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
+        if (m_tokens[at].kind != Kind::Function || asciiLowerCase(m_tokens[at].value) != "var")
+            continue;
+        std::size_t name = at + 1;
+        while (name < declaration.value.end && m_tokens[name].kind == Kind::Whitespace)
+            ++name;
+        if (name < declaration.value.end && m_tokens[name].kind == Kind::Ident)
+            names.emplace_back(m_tokens[name].value);
+    }
+    return names;
+}
+
+// Which keyframes set what the colours depend on: a colour property, or a
+// custom property that one uses through var(), directly or through other
+// custom properties, wherever in the sheet.
+void Gatherer::findColorKeyframes()
+{
+    if (m_keyframesAt.empty())
+        return;
+    std::set<std::string> used;
+    std::vector<std::string> toFollow;
+    std::unordered_map<std::string, std::vector<std::string>>
+        uses; // custom property -> the ones its values name
+    for (const RuleEntry& entry : m_sheet.entries) {
+        for (const SheetDeclaration& declaration : *entry.declarations) {
+            if (isColorProperty(declaration.name)) {
+                for (std::string& name : varNames(declaration))
+                    toFollow.push_back(std::move(name));
+            } else if (declaration.name.starts_with("--")) {
+                for (std::string& name : varNames(declaration))
+                    uses[declaration.name].push_back(std::move(name));
+            }
+        }
+    }
+    while (!toFollow.empty()) {
+        std::string name = std::move(toFollow.back());
+        toFollow.pop_back();
+        if (!used.insert(name).second)
+            continue;
+        if (const auto found = uses.find(name); found != uses.end())
+            toFollow.insert(toFollow.end(), found->second.begin(), found->second.end());
+    }
+    for (std::size_t index = 0; index < m_keyframesAt.size(); ++index) {
+        const auto& [name, at] = m_keyframesAt[index];
+        bool colors = false;
+        bool custom = false;
+        for (const std::string_view property : m_keyframesSet[index]) {
+            colors = colors || isColorProperty(property);
+            custom = custom || used.contains(std::string(property));
+        }
+        if (!colors && !custom)
+            continue;
+        ColorKeyframes& found = m_sheet.colorKeyframes.try_emplace(name, ColorKeyframes{at}).first->second;
+        found.colors = found.colors || colors;
+        found.customProperties = found.customProperties || custom;
+    }
+}
+
 void Gatherer::rankLayers(int layer, int& next)
 {
     for (const auto& child : m_layers[static_cast<std::size_t>(layer)].children)
@@ -242,7 +337,37 @@ GatheredSheet Gatherer::run()
     m_sheet.unlayeredRank = m_rank[0];
     for (std::size_t i = 0; i < m_sheet.entries.size(); ++i)
         m_sheet.entries[i].layerRank = m_rank[static_cast<std::size_t>(m_entryLayer[i])];
+    findColorKeyframes();
     return std::move(m_sheet);
+}
+
+// The paragraph's first line is the first line of each block around it
+// too: a ::first-line or ::first-letter of any of them paints its text
+// and background, whatever the paragraph's own values. The reader leaves
+// them unsure.
+void addFirstLine(PageCascade& cascade, const SelectorList& list, const RuleEntry& entry,
+                  const PageTree& page, LinkState state, const NestingContext& nesting)
+{
+    if (page.p < 0)
+        return;
+    for (int element = 0; element < static_cast<int>(page.elements.size()); ++element) {
+        if (element != page.p && !page.contains(element, page.p))
+            continue;
+        const SimpleSelector* pseudo = matchFirstLine(list, page, element, state, nesting);
+        if (!pseudo)
+            continue;
+        CascadeCandidate candidate;
+        candidate.layerRank = entry.layerRank;
+        candidate.applies = Truth::Maybe;
+        candidate.paintsText = true;
+        candidate.unsure = "the pseudo-element ::" + pseudo->name;
+        candidate.unsureAt = pseudo->position;
+        for (const SheetDeclaration& declaration : *entry.declarations) {
+            candidate.declaration = &declaration;
+            cascade.elements[static_cast<std::size_t>(page.p)][declaration.name].push_back(candidate);
+        }
+        return;
+    }
 }
 
 } // namespace
@@ -254,6 +379,8 @@ GatheredSheet gatherRules(const ParsedSheet& sheet)
 
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
 {
+    if (x.paintsText != y.paintsText)
+        return x.paintsText;
     const bool xImportant = x.declaration->important;
     if (xImportant != y.declaration->important)
         return xImportant;
@@ -382,6 +509,9 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
                 cascade.elements[element][declaration.name].push_back(candidate);
             }
         }
+        if (entry.selectors >= 0)
+            addFirstLine(cascade, sheet.selectors[static_cast<std::size_t>(entry.selectors)], entry, page,
+                         state, nesting);
     }
     // With the layers' order unsure, every layered declaration only may
     // rank where it seems to.

@@ -4,11 +4,13 @@
 // The cascade for the small page: which declarations of the sheet apply to
 // each element, in the order that decides between them (importance, layer,
 // specificity, order of appearance). The rules are gathered once from the
-// parsed sheet (selectors parsed, layers ordered, conditions noted); each
-// page (light or dark, and each link state) then matches them. A rule whose
-// selector or condition the reader cannot evaluate is kept as "may apply",
-// so that a later stage can tell whether it could win. The browser's own
-// defaults are not here: the computed values know them.
+// parsed sheet (selectors parsed, layers ordered, conditions noted, the
+// keyframes that touch colours found); each page (light or dark, and each
+// link state) then matches them. A rule whose selector or condition the
+// reader cannot evaluate is kept as "may apply", so that a later stage can
+// tell whether it could win; so is a ::first-line around the paragraph,
+// ahead of its own rules. The browser's own defaults are not here: the
+// computed values know them.
 
 #include "sheet/color_value.h"
 #include "sheet/conditions.h"
@@ -46,6 +48,14 @@ struct RuleEntry {
     int layerRank = 0;
 };
 
+struct ColorKeyframes {
+    std::size_t at = 0;  // byte of the first such @keyframes
+    bool colors = false; // they set a colour property itself
+    // They set a custom property: the colours that take it through var(),
+    // on the animated element and its descendants, may change.
+    bool customProperties = false;
+};
+
 struct GatheredSheet {
     std::vector<RuleEntry> entries; // in the order of the sheet, enclosing rules first
     std::vector<SelectorList> selectors;
@@ -55,8 +65,11 @@ struct GatheredSheet {
     std::vector<int> layerOrderConditions;
     int unlayeredRank = 0; // the rank of the rules outside any layer
     std::size_t layerOrderAt = 0;
-    bool asksForDark = false;                                           // a prefers-color-scheme: dark query
-    bool hasKeyframes = false;                                          // an animation could change colours
+    bool asksForDark = false; // a prefers-color-scheme: dark query
+    // The @keyframes that may change the page's colours, by name: they set
+    // a colour, a background or color-scheme, or a custom property that one
+    // of these uses through var().
+    std::unordered_map<std::string, ColorKeyframes> colorKeyframes;
     std::vector<std::size_t> imports;                                   // bytes of the @import rules
     std::vector<std::pair<std::string, std::size_t>> registered;        // @property names and their bytes
     std::vector<std::pair<std::string, std::size_t>> notEvaluatedRules; // @namespace, ... and bytes
@@ -74,9 +87,13 @@ struct CascadeCandidate {
     std::string unsure;         // what, when it only may apply
     std::size_t unsureAt = 0;
     bool visitedOnly = false; // its rule matches only because the link is :visited
+    // From a ::first-line or ::first-letter of the element or of a block
+    // around it, which paints its text whatever the element's own values.
+    bool paintsText = false;
 };
 
-// Whether x wins over y: importance, then layer, specificity and order.
+// Whether x wins over y: what paints the text over the element's own
+// values, then importance, layer, specificity and order.
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y);
 
 // Every declaration that applies or may to one element, by property name,

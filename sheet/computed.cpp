@@ -48,12 +48,24 @@ ComputedColor inheritedColor(const ComputedColor& from, ColorScheme used)
     return computed;
 }
 
+// What an animation naming any of the sheet's keyframes may change.
+ColorKeyframes anyKeyframes(const GatheredSheet& sheet)
+{
+    ColorKeyframes any;
+    for (const auto& [name, keyframes] : sheet.colorKeyframes) {
+        any.colors = any.colors || keyframes.colors;
+        any.customProperties = any.customProperties || keyframes.customProperties;
+    }
+    return any;
+}
+
 class StyleComputer {
 public:
     StyleComputer(const ParsedSheet& parsed, const GatheredSheet& sheet, const PageTree& page,
                   const PageCascade& cascade, ColorScheme preferred, LinkState state)
         : m_parsed(parsed), m_tokens(parsed.tokens.list), m_sheet(sheet), m_page(page), m_cascade(cascade),
-          m_preferred(preferred), m_state(state), m_custom(parsed, sheet, page, cascade)
+          m_preferred(preferred), m_state(state), m_custom(parsed, sheet, page, cascade),
+          m_anyAnimation(anyKeyframes(sheet))
     {}
 
     std::vector<ElementStyle> run();
@@ -83,6 +95,8 @@ private:
     ValueContext contextOf(int element, PropertyId id) const;
     Choice choose(int element, const PropertyRow& row, const ValueContext& context) const;
     ComputedValue compute(int element, PropertyId id);
+    ComputedValue chosenValue(int element, const PropertyRow& row, const ValueContext& context,
+                              const Choice& choice);
     ComputedValue defaulted(const PropertyRow& row, const ValueContext& context, std::string_view keyword,
                             const KeywordPlace& place = {}) const;
     ComputedValue& computeInto(int element, PropertyId id)
@@ -91,6 +105,7 @@ private:
         value = compute(element, id);
         return value;
     }
+    void animate(int element, ElementStyle& style);
 
     const ParsedSheet& m_parsed;
     const std::vector<SheetToken>& m_tokens;
@@ -102,6 +117,10 @@ private:
     CustomProperties m_custom;
     std::vector<std::array<ComputedValue, kPropertyCount>> m_values; // by element, then property
     std::vector<ElementStyle> m_styles;
+    // By element: why the colours that take var() there may change, as an
+    // animation of a custom property on it or around it runs.
+    std::vector<std::string> m_animatedBelow;
+    const ColorKeyframes m_anyAnimation;
 };
 
 ValueContext StyleComputer::contextOf(int element, PropertyId id) const
@@ -200,6 +219,14 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
     const PropertyRow& row = propertyRow(id);
     const ValueContext context = contextOf(element, id);
     const Choice choice = choose(element, row, context);
+    ComputedValue value = chosenValue(element, row, context, choice);
+    value.tookVar = choice.candidate && usesVar(m_tokens, *choice.candidate->declaration);
+    return value;
+}
+
+ComputedValue StyleComputer::chosenValue(int element, const PropertyRow& row, const ValueContext& context,
+                                         const Choice& choice)
+{
     if (!choice.unresolved.empty()) {
         // A colour the reader does not evaluate in the property's own
         // declaration keeps its place.
@@ -239,10 +266,41 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
     return defaulted(row, context, "unset"); // invalid at computed-value time
 }
 
+// What the element's animation may change while it runs: with keyframes
+// that set a colour, its own colours; with ones that set a custom property,
+// the colours that take var() on it and below it. A colour-scheme that
+// takes var() changes both colours.
+void StyleComputer::animate(int element, ElementStyle& style)
+{
+    const auto at = static_cast<std::size_t>(element);
+    const ComputedValue& animation = computeInto(element, PropertyId::AnimationName);
+    ColorKeyframes sets = animation.animates;
+    if (!animation.unresolved.empty() && !sets.colors && !sets.customProperties)
+        sets = m_anyAnimation; // the reader does not know which keyframes it names
+    const int parent = m_page.elements[at].parent;
+    std::string& below = m_animatedBelow[at];
+    below = sets.customProperties ? animation.unresolved
+            : parent >= 0         ? m_animatedBelow[static_cast<std::size_t>(parent)]
+                                  : std::string();
+    const auto& values = m_values[at];
+    const bool schemeTookVar = values[indexOf(PropertyId::ColorScheme)].tookVar;
+    const auto change = [&](ComputedColor& computed, bool tookVar) {
+        const std::string& why = sets.colors ? animation.unresolved : tookVar ? below : std::string();
+        if (!why.empty()) {
+            computed.rgba.reset();
+            computed.unresolved = why;
+        }
+    };
+    change(style.color, schemeTookVar || values[indexOf(PropertyId::Color)].tookVar);
+    change(style.background, schemeTookVar || values[indexOf(PropertyId::BackgroundImage)].tookVar ||
+                                 values[indexOf(PropertyId::BackgroundColor)].tookVar);
+}
+
 std::vector<ElementStyle> StyleComputer::run()
 {
     m_styles.resize(m_page.elements.size());
     m_values.resize(m_page.elements.size());
+    m_animatedBelow.resize(m_page.elements.size());
     for (int element = 0; element < static_cast<int>(m_page.elements.size()); ++element) {
         ElementStyle& style = m_styles[static_cast<std::size_t>(element)];
         const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
@@ -265,13 +323,7 @@ std::vector<ElementStyle> StyleComputer::run()
         const ComputedValue& image = computeInto(element, PropertyId::BackgroundImage);
         const ComputedValue& background = computeInto(element, PropertyId::BackgroundColor);
         style.background = image.unresolved.empty() ? background.color : unsure(image.unresolved).color;
-        const ComputedValue& animation = computeInto(element, PropertyId::AnimationName);
-        if (m_sheet.hasKeyframes && !animation.unresolved.empty()) {
-            for (ComputedColor* each : {&style.color, &style.background}) {
-                each->rgba.reset();
-                each->unresolved = animation.unresolved;
-            }
-        }
+        animate(element, style);
         if (!style.schemeUnresolved.empty()) {
             for (ComputedColor* each : {&style.color, &style.background}) {
                 if (each->rgba && each->dependsOnScheme) {

@@ -317,17 +317,40 @@ std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const S
     return keywordValue("normal");
 }
 
-// animation-name: any animation may change the colours while it runs.
+// animation-name: while an animation runs, the keyframes it names may
+// change the colours where they set a colour property, or a custom property
+// that one takes (as the gathering found them). A name with no such
+// keyframes changes none of them.
 
 std::optional<ComputedValue> parseAnimationName(const ValueContext& context,
                                                 const SheetDeclaration& declaration,
                                                 const std::vector<ValuePiece>& pieces)
 {
-    if (pieces.size() == 1 && identIs(tokenOf(context, pieces, 0), "none"))
+    const std::string at = context.sheet.places.written(context.tokens()[declaration.nameToken].begin);
+    if (usesVar(context.tokens(), declaration))
+        return unsure("an animation through var() at " + at + " is not evaluated");
+    ColorKeyframes named;
+    std::string why;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const SheetToken& token = tokenOf(context, pieces, piece);
+        if (token.kind != Kind::Ident && token.kind != Kind::String)
+            continue;
+        const auto keyframes = context.gathered.colorKeyframes.find(std::string(token.value));
+        if (keyframes == context.gathered.colorKeyframes.end())
+            continue;
+        named.colors = named.colors || keyframes->second.colors;
+        named.customProperties = named.customProperties || keyframes->second.customProperties;
+        if (!why.empty())
+            continue;
+        named.at = keyframes->second.at;
+        why = "the animation " + keyframes->first + " at " + at + " (its @keyframes at " +
+              context.sheet.places.written(keyframes->second.at) + ") is not evaluated";
+    }
+    if (why.empty())
         return keywordValue("none");
-    return unsure("an animation at " +
-                  context.sheet.places.written(context.tokens()[declaration.nameToken].begin) +
-                  " is not evaluated");
+    ComputedValue value = unsure(std::move(why));
+    value.animates = named;
+    return value;
 }
 
 // In the order of PropertyId.

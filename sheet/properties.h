@@ -42,6 +42,10 @@ struct ComputedValue {
     std::optional<std::string> keyword; // lower case: "dark", "underline", "solid", "italic", "none"
     std::optional<double> number;       // font-weight, a border's width
     std::string unresolved;
+    // animation-name: what the keyframes it names set of what the colours
+    // depend on. Unresolved with neither set, it may name any keyframes.
+    ColorKeyframes animates;
+    bool tookVar = false; // its declaration has var(), which an animated custom property may change
 };
 
 // An unknown value of any property, saying why.

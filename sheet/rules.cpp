@@ -24,6 +24,11 @@ bool isGroupRule(const std::string& name)
     return false;
 }
 
+bool isKeyframes(const std::string& name)
+{
+    return name == "keyframes" || name == "-webkit-keyframes";
+}
+
 class RuleParser {
 public:
     explicit RuleParser(const std::vector<SheetToken>& tokens) : m_tokens(tokens) {}
@@ -161,7 +166,9 @@ SheetRule RuleParser::consumeAtRule(bool nested, int depth)
             break;
         if (k == Kind::OpenCurly) {
             rule.prelude = trimmed(preludeBegin, m_at);
-            if (isGroupRule(rule.atName)) {
+            // Keyframes hold rules of declarations, read as style rules;
+            // inside a style rule they are no keyframes.
+            if (isGroupRule(rule.atName) || (!nested && isKeyframes(rule.atName))) {
                 consumeBlock(rule, nested, depth);
             } else {
                 consumeComponentValue();

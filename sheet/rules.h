@@ -5,8 +5,8 @@
 // consumes them: a list of rules at the top, style rules' blocks holding
 // declarations and nested rules in their order, at-rules with their
 // preludes. Only the group rules (@media, @supports, @layer, @container,
-// @scope, @starting-style) have their blocks read; other at-rules keep their
-// prelude only. What any rule or declaration means is for later stages: this
+// @scope, @starting-style) and @keyframes have their blocks read; other
+// at-rules keep their prelude only. What any rule or declaration means is for later stages: this
 // one refers to the tokens by their index and copies no text.
 
 #include "css/tokens.h"

@@ -26,10 +26,13 @@ constexpr std::array<std::string_view, 22> kNeverOnThePage = {
     "host",     "picture-in-picture"};
 constexpr std::array<std::string_view, 5> kLinkStates = {"visited", "hover", "focus", "focus-visible",
                                                          "active"};
-constexpr std::array<std::string_view, 13> kPseudoElements = {
-    "before",      "after",          "first-line",   "first-letter",         "marker",
-    "selection",   "placeholder",    "backdrop",     "file-selector-button", "cue",
-    "target-text", "spelling-error", "grammar-error"};
+// The pseudo-elements every browser engine knows. A selector list with
+// another one is dropped whole by some browsers and kept by others; no
+// pseudo-element matches an element, so that matters only where the list
+// also matches one.
+constexpr std::array<std::string_view, 11> kPseudoElements = {
+    "before",      "after",    "first-line",           "first-letter", "marker",     "selection",
+    "placeholder", "backdrop", "file-selector-button", "cue",          "target-text"};
 constexpr std::array<std::string_view, 4> kLegacyPseudoElements = {"before", "after", "first-line",
                                                                    "first-letter"};
 
@@ -59,6 +62,13 @@ private:
             m_out.notEvaluatedAt = m_tokens[at].begin;
         }
     }
+    // A construct that matches no element but that some browsers do not
+    // know: they drop the whole list, which matters where it matches.
+    void unknownToSome(std::size_t at, const std::string& what)
+    {
+        notEvaluated(at, what + ", unknown to some browsers,");
+    }
+    bool pseudoElementArguments(std::size_t colon, std::size_t close, const std::string& name, int depth);
 
     std::string_view m_text;
     const std::vector<SheetToken>& m_tokens;
@@ -133,9 +143,14 @@ std::optional<ComplexSelector> SelectorParser::complex(std::size_t begin, std::s
         std::vector<SimpleSelector> simples;
         if (!compound(end, simples, depth))
             return std::nullopt;
+        const bool pseudoElement =
+            std::any_of(simples.begin(), simples.end(),
+                        [](const SimpleSelector& simple) { return simple.kind == Simple::PseudoElement; });
         selector.compounds.push_back(std::move(simples));
         if (m_at >= end)
             break;
+        if (pseudoElement)
+            return std::nullopt; // a pseudo-element ends a selector
         char combinator = ' ';
         while (m_at < end && m_tokens[m_at].kind == Kind::Whitespace)
             ++m_at;
@@ -186,12 +201,14 @@ bool SelectorParser::compound(std::size_t end, std::vector<SimpleSelector>& into
             continue;
         }
         if (afterPseudoElement) {
-            // What may follow a pseudo-element depends on which it is; none
-            // of it matches an element anyway.
-            notEvaluated(m_at, "a selector after a pseudo-element");
-            simple.kind = Simple::NotEvaluated;
-            into.push_back(std::move(simple));
-            ++m_at;
+            // Only pseudo-classes and pseudo-elements may follow a
+            // pseudo-element, and which ones depends on the browser. None of
+            // it matches an element.
+            if (token.kind != Kind::Colon)
+                return false;
+            unknownToSome(m_at, "a selector after a pseudo-element");
+            if (!pseudo(end, into, depth))
+                return false;
             continue;
         }
         if (token.kind == Kind::Ident && m_at == start) {
@@ -360,14 +377,17 @@ bool SelectorParser::pseudo(std::size_t end, std::vector<SimpleSelector>& into, 
     SimpleSelector simple;
     simple.position = m_tokens[colon].begin;
     simple.name = asciiLowerCase(token.value);
+    const bool pseudoElement =
+        element || (token.kind == Kind::Ident && among(kLegacyPseudoElements, simple.name));
+    // Within :is(), :not() and the like a pseudo-element is invalid.
+    if (pseudoElement && depth > 0)
+        return false;
     if (token.kind == Kind::Ident) {
         ++m_at;
-        if (element || among(kLegacyPseudoElements, simple.name)) {
+        if (pseudoElement) {
             simple.kind = Simple::PseudoElement;
-            if (!among(kPseudoElements, simple.name) && !simple.name.starts_with("-webkit-")) {
-                simple.kind = Simple::NotEvaluated;
-                notEvaluated(colon, "the pseudo-element ::" + simple.name);
-            }
+            if (!among(kPseudoElements, simple.name))
+                unknownToSome(colon, "the pseudo-element ::" + simple.name);
         } else {
             simple.kind = Simple::PseudoClass;
             if (among(kLinkStates, simple.name) || simple.name == "focus-within")
@@ -392,10 +412,8 @@ bool SelectorParser::pseudo(std::size_t end, std::vector<SimpleSelector>& into, 
     if (element) {
         // ::part(), ::slotted(), ::highlight() and the like: never the element itself.
         simple.kind = Simple::PseudoElement;
-        if (simple.name != "part" && simple.name != "slotted" && simple.name != "highlight") {
-            simple.kind = Simple::NotEvaluated;
-            notEvaluated(colon, "the pseudo-element ::" + simple.name + "()");
-        }
+        if (!pseudoElementArguments(colon, close, simple.name, depth))
+            return false;
     } else {
         simple.kind = Simple::PseudoClass;
         if (!functionalPseudo(close, simple, depth))
@@ -403,6 +421,33 @@ bool SelectorParser::pseudo(std::size_t end, std::vector<SimpleSelector>& into, 
     }
     m_at = close + 1;
     into.push_back(std::move(simple));
+    return true;
+}
+
+// Whether the arguments of a functional pseudo-element, from the token
+// after its name to `close`, are valid; those whose name not every browser
+// knows are taken as they are.
+bool SelectorParser::pseudoElementArguments(std::size_t colon, std::size_t close, const std::string& name,
+                                            int depth)
+{
+    std::vector<const SheetToken*> words;
+    for (std::size_t at = m_at + 1; at < close; ++at) {
+        if (m_tokens[at].kind != Kind::Whitespace)
+            words.push_back(&m_tokens[at]);
+    }
+    const bool identsOnly = std::all_of(words.begin(), words.end(),
+                                        [](const SheetToken* word) { return word->kind == Kind::Ident; });
+    if (name == "part")
+        return !words.empty() && identsOnly;
+    if (name == "highlight")
+        return words.size() == 1 && identsOnly;
+    if (name == "slotted") {
+        const std::size_t keep = m_at;
+        auto argument = list(m_at + 1, close, 0, false, depth + 1);
+        m_at = keep;
+        return argument && argument->size() == 1 && argument->front().compounds.size() == 1;
+    }
+    unknownToSome(colon, "the pseudo-element ::" + name + "()");
     return true;
 }
 
@@ -460,6 +505,18 @@ bool SelectorParser::functionalPseudo(std::size_t close, SimpleSelector& simple,
                 return false;
             simple.arguments = std::move(*arguments);
         }
+        return true;
+    }
+    if (name == "host" || name == "host-context") {
+        // Outside a shadow tree these match nothing, whatever their compound.
+        const std::size_t keep = m_at;
+        auto argument = list(begin, close, 0, false, depth + 1);
+        m_at = keep;
+        if (!argument || argument->size() != 1 || argument->front().compounds.size() != 1)
+            return false;
+        simple.arguments = std::move(*argument);
+        if (name == "host-context")
+            unknownToSome(m_at - 1, "the pseudo-class :host-context()");
         return true;
     }
     if (name == "dir") {
@@ -815,7 +872,7 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
         return element == m_page.head ? Truth::Maybe : Truth::No;
     if (name == "read-only" || name == "defined")
         return Truth::Yes;
-    if (name == "read-write" || among(kNeverOnThePage, name))
+    if (name == "read-write" || name == "host-context" || among(kNeverOnThePage, name))
         return Truth::No;
     return Truth::Maybe;
 }
@@ -865,6 +922,32 @@ MatchResult matchSelectorList(const SelectorList& list, const PageTree& page, in
     if (!list.notEvaluated.empty() && result.truth == Truth::Yes)
         result.truth = Truth::Maybe;
     return result;
+}
+
+const SimpleSelector* matchFirstLine(const SelectorList& list, const PageTree& page, int element,
+                                     LinkState state, const NestingContext& nesting)
+{
+    if (!list.valid)
+        return nullptr;
+    const Matcher matcher(page, state, nesting);
+    for (const ComplexSelector& selector : list.selectors) {
+        const std::vector<SimpleSelector>& last = selector.compounds.back();
+        const auto pseudo = std::find_if(last.begin(), last.end(), [](const SimpleSelector& simple) {
+            return simple.kind == Simple::PseudoElement &&
+                   (simple.name == "first-line" || simple.name == "first-letter");
+        });
+        if (pseudo == last.end())
+            continue;
+        // The selector with the pseudo-element and what follows it left out.
+        ComplexSelector origin = selector;
+        std::vector<SimpleSelector>& compound = origin.compounds.back();
+        compound.erase(compound.begin() + (pseudo - last.begin()), compound.end());
+        if (compound.empty())
+            compound.emplace_back(); // universal
+        if (matcher.complex(origin, element) != Truth::No)
+            return &*pseudo;
+    }
+    return nullptr;
 }
 
 Specificity greatestSpecificity(const SelectorList& list, const NestingContext& nesting)

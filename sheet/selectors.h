@@ -90,7 +90,9 @@ struct SelectorList {
     std::vector<ComplexSelector> selectors;
     bool valid = true;
     // The first construct the reader does not evaluate, and its byte: the
-    // rule's selectors may match more or fewer elements than they seem to.
+    // rule's selectors may match more or fewer elements than they seem to,
+    // or, for a pseudo-element some browsers do not know, those browsers
+    // drop the rule.
     std::string notEvaluated;
     std::size_t notEvaluatedAt = 0;
     bool usesLinkStates = false; // :visited, :hover, :focus, :active and the like
@@ -115,6 +117,12 @@ struct MatchResult {
 
 MatchResult matchSelectorList(const SelectorList& list, const PageTree& page, int element, LinkState state,
                               const NestingContext& nesting);
+
+// The ::first-line or ::first-letter of a selector in the list whose
+// originating element is this one, or may be; none where there is none.
+// These paint the element's own first line of text.
+const SimpleSelector* matchFirstLine(const SelectorList& list, const PageTree& page, int element,
+                                     LinkState state, const NestingContext& nesting);
 
 // The greatest specificity in the list, as & and :is() take it.
 Specificity greatestSpecificity(const SelectorList& list, const NestingContext& nesting);

@@ -133,6 +133,45 @@ void TestSheetReader::pageColors_data()
         << QByteArray("@media (hover: hover) { p { color: red } } p { color: blue }")
         << QStringLiteral("FFFFFF 0000FF 0000EE");
 
+    // Pseudo-elements and :host(): lists some or all browsers drop.
+    QTest::newRow("pseudo-elements some browsers do not know, alone, are ignored")
+        << QByteArray(
+               "::-moz-selection { color: red } p::-ms-input-placeholder, ::-webkit-scrollbar { color: "
+               "red } ::spelling-error, p::picker(select) { background: red } "
+               "::-webkit-scrollbar-thumb:hover { color: red }")
+        << plain;
+    QTest::newRow("pseudo-elements every browser knows leave a list that matches")
+        << QByteArray("a, ::before, ::after, ::marker, ::placeholder, ::selection, ::backdrop, "
+                      "::file-selector-button, ::part(x), ::highlight(x) { color: green }")
+        << QStringLiteral("FFFFFF 000000 008000");
+    QTest::newRow("selectors every browser refuses drop their list")
+        << QByteArray(
+               "p, ::before p { color: red } p, a:not(::before) { color: red } p, ::before.x { color: red "
+               "} p, ::part(!) { color: red } p, ::slotted(p a) { color: red } p, :host(p a) { color: red }")
+        << plain;
+    QTest::newRow("::first-line of an inline element or of head paints nothing")
+        << QByteArray("a::first-line, head::first-line { color: red }") << plain;
+    QTest::newRow("a pseudo-element in :is() is dropped alone")
+        << QByteArray(":is(a, ::-moz-selection) { color: green }") << QStringLiteral("FFFFFF 000000 008000");
+    QTest::newRow(":host() matches nothing in a document")
+        << QByteArray(":host(p), :host(*) { color: red } p, :host(.x) { background: #eee } "
+                      ":host-context(body) { color: red }")
+        << QStringLiteral("EEEEEE 000000 0000EE");
+
+    // var().
+    QTest::newRow("var() fallback") << QByteArray("p { color: var(--missing, green) }")
+                                    << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("invalid at computed-value time inherits")
+        << QByteArray("body { color: green } p { color: var(--missing) }")
+        << QStringLiteral("FFFFFF 008000 0000EE");
+    QTest::newRow("a cycle takes the fallback")
+        << QByteArray(":root { --a: var(--b); --b: var(--a, blue) } p { color: var(--a, red) }")
+        << QStringLiteral("FFFFFF FF0000 0000EE");
+    QTest::newRow("a keyword out of var() counts as written")
+        << QByteArray(
+               "body { color: green; background: #eee } p { color: var(--x, red); color: var(--x, inherit); "
+               "background-color: var(--x, inherit) }")
+        << QStringLiteral("EEEEEE 008000 0000EE");
     QTest::newRow("a keyword out of var() counts as written in color-scheme too")
         << QByteArray(":root { color-scheme: dark } body { color-scheme: var(--x, inherit) }")
         << QStringLiteral("121212 FFFFFF 9E9EFF | 121212 FFFFFF 9E9EFF");
@@ -175,6 +214,22 @@ void TestSheetReader::pageColors_data()
     QTest::newRow("background: inherit takes the parent's colour and its want of an image")
         << QByteArray("body { background: #eee } p { background: inherit }")
         << QStringLiteral("EEEEEE 000000 0000EE");
+
+    // Animations.
+    QTest::newRow("keyframes of other properties, and of custom properties no colour uses")
+        << QByteArray("@keyframes slide { from { transform: translateX(9px) } } @keyframes glow { to { "
+                      "--shadow: red } } "
+                      ":root { --text: #333 } p { color: var(--text); box-shadow: 0 0 2px var(--shadow); "
+                      "animation: slide 1s, 2s glow infinite }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
+    QTest::newRow("an animation naming no keyframes animates nothing")
+        << QByteArray("@keyframes flash { from { color: red } } p { color: #333; animation: flashy 1s } "
+                      "a { animation-name: none }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
+    QTest::newRow("keyframes in a style rule and !important in keyframes are ignored")
+        << QByteArray("p { color: #333; animation: x 1s; @keyframes x { from { color: red } } } "
+                      "@keyframes y { from { color: red !important } } a { animation: y 1s }")
+        << QStringLiteral("FFFFFF 333333 0000EE");
 }
 
 void TestSheetReader::pageColors()
@@ -209,12 +264,56 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::newRow("pseudo-class not evaluated")
         << QByteArray("p, p:unknown-thing { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
         << QStringLiteral(":unknown-thing");
+    // ::first-line and ::first-letter paint the paragraph's text and what
+    // lies behind it, over its own values.
+    QTest::newRow("::first-line over a more specific rule")
+        << QByteArray("body p { color: blue } p::first-line { color: red }")
+        << QStringLiteral("FFFFFF ? 0000EE") << QStringLiteral("the pseudo-element ::first-line at 1:25");
+    QTest::newRow("::first-letter of a block around the paragraph, over !important")
+        << QByteArray("p { color: green !important; background: #fff !important }\n"
+                      "body::first-letter { background: yellow }")
+        << QStringLiteral("? 008000 0000EE") << QStringLiteral("the pseudo-element ::first-letter at 2:5");
+    // Browsers that do not know a pseudo-element drop the whole list.
+    QTest::newRow("vendor pseudo-element beside a matching selector")
+        << QByteArray("a, ::-moz-selection { color: red }") << QStringLiteral("FFFFFF 000000 ?")
+        << QStringLiteral("::-moz-selection, unknown to some browsers, at 1:4");
+    QTest::newRow("-webkit- pseudo-element beside a matching selector")
+        << QByteArray("p,\n::-webkit-scrollbar { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral("::-webkit-scrollbar, unknown to some browsers, at 2:1");
+    QTest::newRow("pseudo-element only some browsers know beside a matching selector")
+        << QByteArray("body, ::spelling-error { background: red }") << QStringLiteral("? 000000 0000EE")
+        << QStringLiteral("::spelling-error");
+    QTest::newRow("pseudo-class after a pseudo-element beside a matching selector")
+        << QByteArray("p, ::selection:window-inactive { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral("a selector after a pseudo-element");
+    QTest::newRow(":host-context() beside a matching selector")
+        << QByteArray("p, :host-context(p) { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
+        << QStringLiteral(":host-context(), unknown to some browsers, at 1:4");
     QTest::newRow("other system colours")
         << QByteArray("p { background: ButtonFace }") << QStringLiteral("? 000000 0000EE")
         << QStringLiteral("ButtonFace");
     QTest::newRow("translucent text over an unknown background")
         << QByteArray("body { background: url(a.png) } p { color: #0008 }") << QStringLiteral("? ? 0000EE")
         << QStringLiteral("image");
+    QTest::newRow("animation of a colour")
+        << QByteArray("@keyframes flash { 50% { color: red } }\np { color: #333; animation: 1s flash }")
+        << QStringLiteral("? ? 0000EE")
+        << QStringLiteral("the animation flash at 2:18 (its @keyframes at 1:1)");
+    QTest::newRow("animation of a colour leaves what does not inherit it")
+        << QByteArray("@-webkit-keyframes \"flash\" { to { color: red } } body { animation-name: flash } "
+                      "p { color: #333 }")
+        << QStringLiteral("? 333333 0000EE") << QStringLiteral("the animation flash at 1:57");
+    QTest::newRow("animation-name: inherit takes the parent's animation")
+        << QByteArray("@keyframes k { to { color: red } } body { animation: k 1s } "
+                      "p { color: #333; animation-name: inherit }")
+        << QStringLiteral("? ? 0000EE") << QStringLiteral("the animation k at 1:43");
+    QTest::newRow("animation of a custom property a colour takes, there and below")
+        << QByteArray("@keyframes pulse { to { --c: red } } :root { --text: var(--c, #333) } "
+                      "p { color: var(--text) } body { animation: pulse 1s; background: #eee }")
+        << QStringLiteral("EEEEEE ? 0000EE") << QStringLiteral("the animation pulse at 1:103");
+    QTest::newRow("animation named through var()")
+        << QByteArray("@keyframes flash { to { background: red } } p { animation: var(--motion) }")
+        << QStringLiteral("? ? 0000EE") << QStringLiteral("an animation through var() at 1:49");
     QTest::newRow("registered custom property")
         << QByteArray("@property --c { syntax: '<color>'; inherits: true; initial-value: red } p { color: "
                       "var(--c) }")
@@ -230,7 +329,8 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
         << QStringLiteral("121212 ? 0000EE | 121212 ? 0000EE")
         << QStringLiteral("inherited into another color-scheme");
     QTest::newRow("animation") << QByteArray("@keyframes k { to { color: red } } a { animation: k 1s }")
-                               << QStringLiteral("FFFFFF 000000 ?") << QStringLiteral("an animation at 1:40");
+                               << QStringLiteral("FFFFFF 000000 ?")
+                               << QStringLiteral("the animation k at 1:40");
 }
 
 void TestSheetReader::unresolvedNamesTheConstructAndPlace()
