@@ -24,6 +24,11 @@ struct Rgba {
     double a = 1;
 };
 
+inline Rgba rgbaOf(Color color, double alpha = 1)
+{
+    return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
+}
+
 // Pieces [begin, end) of a substituted value.
 using PieceSpan = std::pair<std::size_t, std::size_t>;
 

@@ -91,11 +91,6 @@ double legacyAlpha(double alpha)
     return std::round(byte / 255 * 1000) / 1000;
 }
 
-Rgba rgbaOf(Color color, double alpha = 1)
-{
-    return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
-}
-
 ColorValue ColorReader::single(std::size_t piece) const
 {
     const SheetToken& only = token(piece);
@@ -114,8 +109,7 @@ ColorValue ColorReader::single(std::size_t piece) const
         return value;
     const std::string name = asciiLowerCase(only.value);
     // Written as such, these are the cascade's; here they come out of var().
-    if (name == "inherit" || name == "initial" || name == "unset" || name == "revert" ||
-        name == "revert-layer")
+    if (isWideKeyword(name))
         return notEvaluated(piece, "'" + name + "' from var()");
     if (name == "transparent") {
         value.kind = ColorValue::Kind::Color;

@@ -83,9 +83,7 @@ private:
                 return {};
             keyword = asciiLowerCase(token.value);
         }
-        const bool wide = keyword == "inherit" || keyword == "initial" || keyword == "unset" ||
-                          keyword == "revert" || keyword == "revert-layer";
-        return wide ? keyword : std::string();
+        return isWideKeyword(keyword) ? keyword : std::string();
     }
     std::string unsureWhy(const CascadeCandidate& candidate) const
     {

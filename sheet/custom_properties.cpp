@@ -21,6 +21,12 @@ constexpr std::size_t kMostCopied = 2000000;
 
 } // namespace
 
+bool isWideKeyword(std::string_view lowerWord)
+{
+    return lowerWord == "initial" || lowerWord == "inherit" || lowerWord == "unset" ||
+           lowerWord == "revert" || lowerWord == "revert-layer";
+}
+
 std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
 {
     if (declaration.value.end - declaration.value.begin != 1)
@@ -28,11 +34,8 @@ std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclar
     const SheetToken& token = tokens[declaration.value.begin];
     if (token.kind != Kind::Ident)
         return {};
-    const std::string word = asciiLowerCase(token.value);
-    if (word == "initial" || word == "inherit" || word == "unset" || word == "revert" ||
-        word == "revert-layer")
-        return word;
-    return {};
+    std::string word = asciiLowerCase(token.value);
+    return isWideKeyword(word) ? word : std::string();
 }
 
 bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)

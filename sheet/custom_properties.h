@@ -66,6 +66,10 @@ private:
     std::size_t m_copied = 0;
 };
 
+// Whether a word in lower case is one of the CSS-wide keywords (initial,
+// inherit, unset, revert, revert-layer).
+bool isWideKeyword(std::string_view lowerWord);
+
 // Whether a declaration's value is one of the CSS-wide keywords, and which.
 std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration);
 

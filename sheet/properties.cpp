@@ -88,10 +88,8 @@ std::optional<ComputedValue> parseColorScheme(const ValueContext& context, const
 
 ComputedValue canvasText(const ValueContext& context)
 {
-    const Color text = systemColors(context.used).canvasText;
     ComputedColor initial;
-    initial.rgba =
-        Rgba{static_cast<double>(text.r), static_cast<double>(text.g), static_cast<double>(text.b), 1};
+    initial.rgba = rgbaOf(systemColors(context.used).canvasText);
     initial.dependsOnScheme = true;
     initial.resolvedIn = context.used;
     return colorValue(initial);
@@ -108,9 +106,7 @@ std::optional<ComputedValue> linkText(const ValueContext& context)
         link.unresolved = "the browser's own colour for a visited or active link is not evaluated";
         return colorValue(link);
     }
-    const Color blue = systemColors(context.used).linkText;
-    link.rgba =
-        Rgba{static_cast<double>(blue.r), static_cast<double>(blue.g), static_cast<double>(blue.b), 1};
+    link.rgba = rgbaOf(systemColors(context.used).linkText);
     return colorValue(link);
 }
 
