@@ -30,6 +30,10 @@ inline bool isCssSpace(char c)
 // the locale.
 std::string asciiLowerCase(std::string_view text);
 
+// Appends a code point, encoded as UTF-8, to `out`; the caller decides
+// which code points stand for others.
+void appendUtf8(std::string& out, char32_t code);
+
 // The value of a number as written ("-1.5e3"): beyond what a double holds,
 // the largest double of its sign (which every reader then clamps) or zero.
 double cssNumberValue(std::string_view number);

@@ -38,25 +38,13 @@ bool isNonPrintable(char c)
     return byte <= 0x08 || byte == 0x0B || (byte >= 0x0E && byte <= 0x1F) || byte == 0x7F;
 }
 
-void appendUtf8(std::string& out, std::uint32_t code)
+// An escape's code point, NUL, a surrogate or one beyond Unicode reading as
+// U+FFFD.
+void appendEscaped(std::string& out, std::uint32_t code)
 {
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    appendUtf8(out, static_cast<char32_t>(code));
 }
 
 class Tokenizer {
@@ -141,7 +129,7 @@ void Tokenizer::consumeEscape(std::string& out)
 {
     ++m_at; // the backslash
     if (atEnd()) {
-        appendUtf8(out, 0xFFFD);
+        appendEscaped(out, 0xFFFD);
         return;
     }
     if (isHexDigit(peek())) {
@@ -152,7 +140,7 @@ void Tokenizer::consumeEscape(std::string& out)
         }
         if (isWhitespace(peek()))
             consumeNewline();
-        appendUtf8(out, code);
+        appendEscaped(out, code);
         return;
     }
     // One whole character, as many bytes as it takes.
@@ -160,7 +148,7 @@ void Tokenizer::consumeEscape(std::string& out)
     while (!atEnd() && (static_cast<unsigned char>(peek()) & 0xC0) == 0x80)
         ++m_at;
     if (m_text[start] == '\0')
-        appendUtf8(out, 0xFFFD);
+        appendEscaped(out, 0xFFFD);
     else
         out += m_text.substr(start, m_at - start);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "html/text_decoder.h"
 
+#include "css/characters.h"
+
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -32,22 +34,7 @@ public:
     void put(char32_t c, std::size_t fileBegin, std::size_t fileEnd)
     {
         anchorAt(fileBegin);
-        std::string& out = m_decoded.text;
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
+        appendUtf8(m_decoded.text, c);
         anchorAt(fileEnd);
     }
 
