@@ -47,7 +47,7 @@ private:
     };
     void rule(const SheetRule& rule, const Context& context);
     void groupRule(const SheetRule& rule, Context context);
-    int addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
+    int addDeclarations(const std::vector<SheetDeclaration>& declarations, std::size_t begin, int selectors,
                         const Context& context);
     int layerNamed(int within, TokenSpan name, const Context& context);
     int childLayer(int within, const std::string& name, const Context& context);
@@ -68,8 +68,8 @@ private:
     std::vector<std::set<std::string_view>> m_keyframesSet;
 };
 
-int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, int selectors,
-                              const Context& context)
+int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations, std::size_t begin,
+                              int selectors, const Context& context)
 {
     for (const SheetDeclaration& declaration : declarations) {
         if ((declaration.name != "color" && declaration.name != "background-color") ||
@@ -83,6 +83,7 @@ int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations,
     }
     RuleEntry entry;
     entry.declarations = &declarations;
+    entry.begin = begin;
     entry.selectors = selectors;
     entry.parent = context.parent;
     entry.conditions = context.conditions;
@@ -174,7 +175,7 @@ void Gatherer::groupRule(const SheetRule& rule, Context context)
         context.conditions.push_back(static_cast<int>(m_sheet.conditions.size()) - 1);
     }
     if (context.parent >= 0 && !rule.declarations.empty())
-        addDeclarations(rule.declarations, -1, context);
+        addDeclarations(rule.declarations, rule.begin, -1, context);
     for (const SheetRule& inner : rule.rules)
         this->rule(inner, context);
 }
@@ -184,15 +185,15 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
     switch (rule.kind) {
     case SheetRule::Kind::NestedDeclarations:
         if (context.parent >= 0)
-            addDeclarations(rule.declarations, -1, context);
+            addDeclarations(rule.declarations, rule.begin, -1, context);
         return;
     case SheetRule::Kind::Style: {
         m_sheet.selectors.push_back(parseSelectorList(m_parsed, rule.prelude, context.parent >= 0));
         if (!m_sheet.selectors.back().valid)
             return; // the browser drops the rule and what it holds
         Context inner = context;
-        inner.parent =
-            addDeclarations(rule.declarations, static_cast<int>(m_sheet.selectors.size()) - 1, context);
+        inner.parent = addDeclarations(rule.declarations, rule.begin,
+                                       static_cast<int>(m_sheet.selectors.size()) - 1, context);
         for (const SheetRule& nested : rule.rules)
             this->rule(nested, inner);
         return;
@@ -384,6 +385,9 @@ bool outranks(const CascadeCandidate& x, const CascadeCandidate& y)
     const bool xImportant = x.declaration->important;
     if (xImportant != y.declaration->important)
         return xImportant;
+    const bool xStyleAttribute = x.attached == AttachedDeclarations::Kind::StyleAttribute;
+    if (xStyleAttribute != (y.attached == AttachedDeclarations::Kind::StyleAttribute))
+        return xStyleAttribute;
     if (x.layerRank != y.layerRank)
         return xImportant ? x.layerRank < y.layerRank : x.layerRank > y.layerRank;
     if (x.specificity != y.specificity)
@@ -436,25 +440,57 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
     const bool visited = state == LinkState::Visited;
     PageCascade cascade;
     cascade.elements.resize(elementCount);
-    // What each entry matches, element by element, kept for the rules
-    // nested in it, whose & stands for it.
+    std::unordered_map<std::size_t, const AttachedDeclarations*> attachedAt;
+    for (const AttachedDeclarations& attached : page.attached)
+        attachedAt.emplace(attached.ruleBegin, &attached);
+    const int hintRank = -1; // below every layer's rank
+
+    // What an entry matches, element by element. Kept for the entries
+    // that rules are nested in, whose & stands for them; the others reuse
+    // one row.
+    struct Matches {
+        std::vector<Truth> truths;
+        std::vector<Specificity> specificities;
+        std::vector<char> visitedOnly;
+        Specificity asParent;
+    };
     const std::size_t entryCount = sheet.entries.size();
-    std::vector<Truth> truths(entryCount * elementCount, Truth::No);
-    std::vector<Specificity> specificities(entryCount * elementCount);
-    std::vector<char> visitedOnly(entryCount * elementCount, 0);
-    std::vector<Specificity> asParent(entryCount);
+    std::vector<char> isParent(entryCount, 0);
+    for (const RuleEntry& entry : sheet.entries) {
+        if (entry.parent >= 0)
+            isParent[static_cast<std::size_t>(entry.parent)] = 1;
+    }
+    std::unordered_map<std::size_t, Matches> parents;
+    Matches scratch;
     for (std::size_t index = 0; index < entryCount; ++index) {
         const RuleEntry& entry = sheet.entries[index];
-        const std::size_t base = index * elementCount;
+        if (const auto found = attachedAt.find(entry.begin); found != attachedAt.end() && entry.parent < 0) {
+            const AttachedDeclarations& attached = *found->second;
+            if (attached.element < 0 || static_cast<std::size_t>(attached.element) >= elementCount)
+                continue;
+            CascadeCandidate candidate;
+            candidate.attached = attached.kind;
+            candidate.layerRank =
+                attached.kind == AttachedDeclarations::Kind::Hint ? hintRank : sheet.unlayeredRank;
+            for (const SheetDeclaration& declaration : *entry.declarations) {
+                candidate.declaration = &declaration;
+                cascade.elements[static_cast<std::size_t>(attached.element)][declaration.name].push_back(
+                    candidate);
+            }
+            continue;
+        }
+        Matches& matches = isParent[index] ? parents[index] : scratch;
+        matches.truths.assign(elementCount, Truth::No);
+        matches.specificities.assign(elementCount, Specificity{});
+        matches.visitedOnly.assign(elementCount, 0);
         ConditionAnswer why;
         const Truth condition = conditionsHold(entry.conditions, why);
         NestingContext nesting;
-        std::size_t parentBase = 0;
+        const Matches* parent = nullptr;
         if (entry.parent >= 0) {
-            const auto parent = static_cast<std::size_t>(entry.parent);
-            parentBase = parent * elementCount;
-            nesting.matches = &truths[parentBase];
-            nesting.specificity = asParent[parent];
+            parent = &parents[static_cast<std::size_t>(entry.parent)];
+            nesting.matches = parent->truths.data();
+            nesting.specificity = parent->asParent;
         }
         std::string selectorWhy;
         std::size_t selectorAt = 0;
@@ -463,12 +499,12 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
             for (std::size_t element = 0; element < elementCount; ++element) {
                 const MatchResult result =
                     matchSelectorList(list, page, static_cast<int>(element), state, nesting);
-                truths[base + element] = result.truth;
-                specificities[base + element] = result.specificity;
+                matches.truths[element] = result.truth;
+                matches.specificities[element] = result.specificity;
                 if (visited && result.truth != Truth::No &&
                     matchSelectorList(list, page, static_cast<int>(element), LinkState::None, nesting)
                             .truth == Truth::No)
-                    visitedOnly[base + element] = 1;
+                    matches.visitedOnly[element] = 1;
             }
             if (!list.notEvaluated.empty()) {
                 selectorWhy = list.notEvaluated;
@@ -476,26 +512,24 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
             } else {
                 selectorWhy = "a selector";
             }
-            asParent[index] = greatestSpecificity(list, nesting);
-        } else if (entry.parent >= 0) {
-            for (std::size_t element = 0; element < elementCount; ++element) {
-                truths[base + element] = truths[parentBase + element];
-                visitedOnly[base + element] = visitedOnly[parentBase + element];
-                specificities[base + element] = nesting.specificity;
-            }
-            asParent[index] = nesting.specificity;
+            matches.asParent = greatestSpecificity(list, nesting);
+        } else if (parent) {
+            matches.truths = parent->truths;
+            matches.visitedOnly = parent->visitedOnly;
+            matches.specificities.assign(elementCount, nesting.specificity);
+            matches.asParent = nesting.specificity;
         }
         if (condition == Truth::No)
             continue;
         for (std::size_t element = 0; element < elementCount; ++element) {
-            const Truth matched = truths[base + element];
+            const Truth matched = matches.truths[element];
             const Truth applies = std::min(matched, condition);
             if (applies == Truth::No)
                 continue;
             CascadeCandidate candidate;
             candidate.layerRank = entry.layerRank;
-            candidate.specificity = specificities[base + element];
-            candidate.visitedOnly = visitedOnly[base + element] != 0;
+            candidate.specificity = matches.specificities[element];
+            candidate.visitedOnly = matches.visitedOnly[element] != 0;
             if (condition == Truth::Maybe) {
                 candidate.unsure = why.notEvaluated;
                 candidate.unsureAt = why.notEvaluatedAt;
@@ -520,7 +554,8 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
         for (ElementCascade& element : cascade.elements) {
             for (auto& [name, candidates] : element) {
                 for (CascadeCandidate& candidate : candidates) {
-                    if (candidate.layerRank != unlayered && candidate.applies == Truth::Yes) {
+                    if (candidate.layerRank != unlayered && !candidate.attached &&
+                        candidate.applies == Truth::Yes) {
                         candidate.applies = Truth::Maybe;
                         candidate.unsure = "the order of @layer named inside " +
                                            (layerWhy.notEvaluated.empty() ? std::string("a condition")

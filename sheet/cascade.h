@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,8 +43,9 @@ struct RuleCondition {
 // declarations a nested rule or group rule holds for its enclosing rule.
 struct RuleEntry {
     const std::vector<SheetDeclaration>* declarations = nullptr;
-    int selectors = -1; // index into GatheredSheet::selectors; -1: the enclosing rule's elements
-    int parent = -1;    // the enclosing style rule's entry
+    std::size_t begin = 0; // byte where its rule starts
+    int selectors = -1;    // index into GatheredSheet::selectors; -1: the enclosing rule's elements
+    int parent = -1;       // the enclosing style rule's entry
     std::vector<int> conditions;
     int layerRank = 0;
 };
@@ -90,10 +92,13 @@ struct CascadeCandidate {
     // From a ::first-line or ::first-letter of the element or of a block
     // around it, which paints its text whatever the element's own values.
     bool paintsText = false;
+    // Attached to the element by the page rather than matched.
+    std::optional<AttachedDeclarations::Kind> attached;
 };
 
 // Whether x wins over y: what paints the text over the element's own
-// values, then importance, layer, specificity and order.
+// values, then importance, a style attribute over rules, layer (a
+// presentational hint below every layer), specificity and order.
 bool outranks(const CascadeCandidate& x, const CascadeCandidate& y);
 
 // Every declaration that applies or may to one element, by property name,

@@ -129,7 +129,8 @@ ValueContext StyleComputer::contextOf(int element, PropertyId id) const
             .gathered = m_sheet,
             .used = m_styles[at].usedScheme,
             .preferred = m_preferred,
-            .link = element == m_page.a,
+            .link = m_page.elements[at].link,
+            .element = &m_page.elements[at],
             .state = m_state,
             .parent = parent >= 0 ? &m_values[static_cast<std::size_t>(parent)][indexOf(id)] : nullptr,
             .color = &m_values[at][indexOf(PropertyId::Color)].color};

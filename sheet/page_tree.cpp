@@ -42,6 +42,7 @@ PageTree pageTree(const CarriedAttributes& scope, bool withScope, const CarriedA
     PageTree tree;
     tree.html = addElement(tree, "html", -1, html);
     tree.head = addElement(tree, "head", tree.html);
+    tree.elements[static_cast<std::size_t>(tree.head)].empty.reset();
     tree.body = addElement(tree, "body", tree.html);
     int holder = tree.body;
     if (withScope) {
@@ -50,6 +51,7 @@ PageTree pageTree(const CarriedAttributes& scope, bool withScope, const CarriedA
     }
     tree.p = addElement(tree, "p", holder);
     tree.a = addElement(tree, "a", tree.p, {{"href", "https://example.org/"}});
+    tree.elements[static_cast<std::size_t>(tree.a)].link = true;
     return tree;
 }
 

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
-// The small document whose colours the reader computes, as the HTML parser
-// builds it: html with head and body, body holding p (or a div holding p when
-// a scope is given), p holding the link a, which has an href. The scope's
-// selector is carried by the div, the dark page's selector by html on the
-// dark page. The head is there for the selectors that count siblings.
+// The document whose colours the reader computes. For a style sheet alone
+// it is the small page the HTML parser builds for html with head and body,
+// body holding p (or a div holding p when a scope is given), p holding the
+// link a, which has an href. The scope's selector is carried by the div,
+// the dark page's selector by html on the dark page. The head is there for
+// the selectors that count siblings. A real page gives its own elements,
+// and may attach declarations to them: its style attributes and the
+// presentational hints of its legacy attributes.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +26,23 @@ struct PageElement {
     int nextSibling = -1;
     int firstChild = -1;
     int lastChild = -1;
+    bool link = false; // a hyperlink: :link and :any-link match it
+    // Whether :empty matches; none where the reader does not know.
+    std::optional<bool> empty = false;
+};
+
+// Declarations attached to one element rather than matched by a selector:
+// the sheet's style rule that begins at `ruleBegin` holds them.
+struct AttachedDeclarations {
+    enum class Kind {
+        // A style attribute: above every rule of the same importance.
+        StyleAttribute,
+        // A presentational hint: below every rule of the page's sheets.
+        Hint
+    };
+    std::size_t ruleBegin = 0;
+    int element = -1;
+    Kind kind = Kind::StyleAttribute;
 };
 
 struct PageTree {
@@ -31,6 +53,11 @@ struct PageTree {
     int div = -1; // -1 without a scope
     int p = -1;
     int a = -1;
+    // A real page's own elements, not the small page of a sheet alone: the
+    // form and document states of its elements are then not known.
+    bool real = false;
+    bool quirks = false;                        // classes and ids match without regard to case
+    std::vector<AttachedDeclarations> attached; // by ruleBegin
 
     // Whether `ancestor` is a proper ancestor of `element`.
     bool contains(int ancestor, int element) const;

@@ -60,7 +60,8 @@ struct ValueContext {
     const GatheredSheet& gathered;         // the colours read once from declarations without var()
     ColorScheme used = ColorScheme::Light; // the element's used colour scheme
     ColorScheme preferred = ColorScheme::Light;
-    bool link = false; // the element is the link
+    bool link = false;                    // the element is a link
+    const PageElement* element = nullptr; // its tag and attributes, for the browser's own values
     LinkState state = LinkState::None;
     const ComputedValue* parent = nullptr; // the parent's value of the property; none at the root
     const ComputedColor* color = nullptr;  // the element's colour, for currentcolor

@@ -24,6 +24,10 @@ constexpr std::array<std::string_view, 22> kNeverOnThePage = {
     "in-range", "out-of-range",      "placeholder-shown", "fullscreen",   "modal",
     "autofill", "-webkit-autofill",  "popover-open",      "user-invalid", "user-valid",
     "host",     "picture-in-picture"};
+// Those of them that a real page's form controls can be in at rest.
+constexpr std::array<std::string_view, 12> kFormStates = {
+    "checked",  "disabled", "enabled", "indeterminate", "default",      "required",
+    "optional", "valid",    "invalid", "in-range",      "out-of-range", "placeholder-shown"};
 constexpr std::array<std::string_view, 5> kLinkStates = {"visited", "hover", "focus", "focus-visible",
                                                          "active"};
 // The pseudo-elements every browser engine knows. A selector list with
@@ -744,6 +748,7 @@ Truth Matcher::simple(const SimpleSelector& simple, int element) const
         SimpleSelector asAttribute;
         asAttribute.match = simple.kind == Simple::Id ? '=' : '~';
         asAttribute.value = simple.name;
+        asAttribute.ignoreCase = m_page.quirks;
         const std::string name = simple.kind == Simple::Id ? "id" : "class";
         for (const auto& [attribute, value] : e.attributes) {
             if (attribute == name && attributeMatches(asAttribute, value))
@@ -817,7 +822,7 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
 {
     const std::string& name = simple.name;
     const PageElement& e = at(element);
-    const bool link = element == m_page.a;
+    const bool link = e.link;
     if (name == "is" || name == "where")
         return anyOf(simple.arguments, element);
     if (name == "not")
@@ -848,7 +853,8 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
     if (name == "active")
         return truthOf(link && m_state == LinkState::Active);
     if (name == "focus-within")
-        return truthOf(m_state == LinkState::Focus && (link || m_page.contains(element, m_page.a)));
+        return truthOf(m_state == LinkState::Focus &&
+                       (link || (m_page.a >= 0 && m_page.contains(element, m_page.a))));
     const auto sameType = [&](int other) { return other >= 0 && at(other).tag == e.tag; };
     bool firstOfType = true;
     for (int sibling = e.previousSibling; sibling >= 0; sibling = at(sibling).previousSibling)
@@ -869,11 +875,14 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
     if (name == "only-of-type")
         return truthOf(firstOfType && lastOfType);
     if (name == "empty")
-        return element == m_page.head ? Truth::Maybe : Truth::No;
+        return e.empty ? truthOf(*e.empty) : Truth::Maybe;
     if (name == "read-only" || name == "defined")
         return Truth::Yes;
-    if (name == "read-write" || name == "host-context" || among(kNeverOnThePage, name))
+    if (name == "read-write" || name == "host-context")
         return Truth::No;
+    // A real page's forms have states the reader does not follow.
+    if (among(kNeverOnThePage, name))
+        return m_page.real && among(kFormStates, name) ? Truth::Maybe : Truth::No;
     return Truth::Maybe;
 }
 
