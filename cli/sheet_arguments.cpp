@@ -2,10 +2,12 @@
 #include "cli/sheet_arguments.h"
 
 #include "cli/command_options.h"
+#include "css/characters.h"
 #include "words/command_line.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -17,7 +19,7 @@ using words::optionValue;
 namespace {
 
 // Besides --scope and --dark-when, which the window program takes too.
-constexpr std::array<std::string_view, 2> kSheetOptions = {"--format", "--fix"};
+constexpr std::array<std::string_view, 4> kSheetOptions = {"--format", "--fix", "--root", "--map"};
 
 constexpr std::array<std::pair<std::string_view, SheetFormat>, 5> kFormats = {
     {{"text", SheetFormat::Text},
@@ -33,10 +35,23 @@ bool isSheetArgument(std::string_view argument)
     return argument == "-" || (argument.size() > 4 && argument.ends_with(".css"));
 }
 
+bool isPageArgument(std::string_view argument)
+{
+    const std::string lower = asciiLowerCase(argument);
+    return (lower.size() > 5 && lower.ends_with(".html")) || (lower.size() > 4 && lower.ends_with(".htm"));
+}
+
+bool isFolderArgument(const std::string& argument)
+{
+    std::error_code error;
+    return argument.ends_with('/') || std::filesystem::is_directory(argument, error);
+}
+
 bool asksForSheets(const std::vector<std::string>& arguments)
 {
     return std::ranges::any_of(arguments, [](const std::string& argument) {
-        return isSheetArgument(argument) || words::isPageOption(argument) ||
+        return isSheetArgument(argument) || isPageArgument(argument) || isFolderArgument(argument) ||
+               words::isPageOption(argument) ||
                std::ranges::any_of(kSheetOptions,
                                    [&](std::string_view option) { return isOption(argument, option); });
     });
@@ -66,26 +81,42 @@ std::variant<SheetArguments, std::string> readSheetArguments(const std::vector<s
                 return value ? "--format '" + *value + "': expected text, json, sarif, github or junit"
                              : std::string("--format needs a value: text, json, sarif, github or junit");
             read.format = format->second;
+        } else if (isOption(argument, "--root")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--root");
+            if (!value || value->empty())
+                return std::string("--root needs a folder: where addresses such as /css/site.css start");
+            read.root = *value;
+        } else if (isOption(argument, "--map")) {
+            const std::optional<std::string> value = optionValue(arguments, index, "--map");
+            const std::size_t equals = value ? value->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0 || equals + 1 == value->size())
+                return std::string(
+                    "--map needs URL-PREFIX=FOLDER: https://cdn.example/lib/=node_modules/lib/");
+            read.maps.emplace_back(value->substr(0, equals), value->substr(equals + 1));
         } else if (argument == "--fix") {
             read.fix = true;
         } else if (argument == "--json" || isOption(argument, "--suggest")) {
             return "'" + argument + "' belongs to the three-color form; with style sheets use --format json";
-        } else if (isSheetArgument(argument)) {
+        } else if (isSheetArgument(argument) || isPageArgument(argument) || isFolderArgument(argument)) {
             read.files.push_back(argument);
         } else if (argument.size() > 1 && argument.starts_with('-')) {
             return "unknown option '" + argument + "'";
         } else {
             return "'" + argument +
-                   "' is no style sheet (FILE.css or - for standard input): give either style sheets or "
-                   "three colors, not both";
+                   "' is no style sheet, page or folder (FILE.css, - for standard input, PAGE.html or a "
+                   "folder of pages): give either those or three colors, not both";
         }
     }
     if (read.files.empty())
-        return std::string("no style sheet given: name FILE.css, or - for standard input");
+        return std::string(
+            "no style sheet or page given: name FILE.css, - for standard input, PAGE.html or a folder");
     if (std::ranges::count(read.files, "-") > 1)
         return std::string("standard input can be read only once");
     if (read.fix && std::ranges::count(read.files, "-") > 0)
         return std::string("--fix writes into the files: standard input cannot be fixed");
+    if (read.fix &&
+        std::ranges::any_of(read.files, [](const std::string& file) { return !isSheetArgument(file); }))
+        return std::string("--fix writes into style sheets only: give FILE.css, not pages or folders");
     if (read.fix && read.format != SheetFormat::Text)
         return std::string("--fix reports in the text format only");
     return read;

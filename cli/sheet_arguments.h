@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,13 +22,21 @@ struct SheetArguments {
     ReadableTarget target = ReadableTarget::AA;
     SheetOptions options;
     SheetFormat format = SheetFormat::Text;
-    std::vector<std::string> files; // "-" is standard input
+    std::vector<std::string> files; // "-" is standard input; pages and folders of pages too
+    std::string root;               // --root: where root-relative addresses start
+    std::vector<std::pair<std::string, std::string>> maps; // --map URL-PREFIX=FOLDER
     // Write each failing foreground's nearest readable colour into the file.
     bool fix = false;
 };
 
 // An argument that names a style sheet: it ends in ".css" or is "-".
 bool isSheetArgument(std::string_view argument);
+
+// An argument that names a page: it ends in ".html" or ".htm", in any case.
+bool isPageArgument(std::string_view argument);
+
+// An argument that names a folder of pages: it ends in "/" or is a folder.
+bool isFolderArgument(const std::string& argument);
 
 // Whether the arguments ask for the style-sheet form: a sheet among them, or
 // an option only that form has.

@@ -7,7 +7,9 @@
 // the report acts on, each at its place in the sheet. It formats nothing
 // and reads no file.
 
+#include "cli/page_finding.h"
 #include "color/readable.h"
+#include "pages/page_reader.h"
 #include "sheet/answers.h"
 
 #include <array>
@@ -53,10 +55,25 @@ struct PageCheck {
     LinkCue focusCue = LinkCue::None;
 };
 
+// The verdict on one element of a page.
+struct ElementCheck {
+    std::string path; // html > body:nth-child(2) > ...
+    SheetPlace place; // the element's start tag in the page
+    ElementReading reading;
+    std::optional<double> ratio;     // text on its background
+    std::optional<double> linkRatio; // a link against the text around it
+    bool passes = false;
+};
+
+struct SchemeElements {
+    ColorScheme scheme = ColorScheme::Light;
+    std::vector<ElementCheck> elements;
+};
+
 enum class FindingSeverity { Error, Warning, Note };
 
 // What a finding is about; one rule each in SARIF.
-enum class FindingRule {
+enum class FindingRule : int {
     TextOnBackground,
     LinksOnBackground,
     LinksAgainstText,
@@ -92,11 +109,15 @@ struct FileCheck {
     std::vector<SheetNotice> warnings;
     std::vector<Finding> findings; // in the order of the report
     bool fails = false;            // a required pair fails or a colour is unresolved
+    // A page: every rendered element with text of its own, by scheme.
+    bool page = false;
+    std::vector<SchemeElements> elements;
 };
 
 struct SheetCheck {
     ReadableTarget target = ReadableTarget::AA;
     std::vector<FileCheck> files;
+    std::vector<PageFinding> pageFindings; // over every page, grouped by cause
 };
 
 // The checks of one sheet's reading at the target.

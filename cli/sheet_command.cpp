@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "cli/sheet_command.h"
 
+#include "cli/page_check.h"
+#include "cli/page_files.h"
 #include "cli/sheet_arguments.h"
 #include "cli/sheet_check.h"
 #include "cli/sheet_files.h"
@@ -8,6 +10,7 @@
 #include "cli/sheet_formats.h"
 #include "sheet/reader.h"
 
+#include <map>
 #include <variant>
 
 namespace tinctor {
@@ -34,6 +37,63 @@ FileCheck checkFile(const std::string& path, const SheetArguments& arguments)
     if (const auto* error = std::get_if<SheetReadError>(&reading))
         return unreadableFile(reportName(path), error->message, error->place);
     return checkReading(reportName(path), std::get<SheetReading>(reading), arguments.target);
+}
+
+// The sheets the pages link, each read once in a run.
+class SheetCache {
+public:
+    const SheetFile& operator()(const std::string& path)
+    {
+        auto found = m_files.find(path);
+        if (found == m_files.end()) {
+            SheetFileRead read = readSheetFile(path);
+            found = m_files
+                        .emplace(path, read.bytes ? sheetFileOf(std::move(*read.bytes))
+                                                  : unreadableSheetFile(std::move(read.problem)))
+                        .first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::string, SheetFile> m_files;
+};
+
+// A page's bytes are text unless a NUL byte says otherwise near its start.
+bool looksLikeText(const std::string& bytes)
+{
+    return bytes.find('\0') >= std::min<std::size_t>(bytes.size(), 1024);
+}
+
+struct PageRun {
+    const SheetArguments& arguments;
+    SheetCache& sheets;
+    SheetCheck& check;
+};
+
+FileCheck checkPageFile(const std::string& path, const std::string& root, PageRun& run,
+                        SiteFindings& findings)
+{
+    const SheetFileRead file = readSheetFile(path);
+    if (!file.bytes)
+        return unreadableFile(path, file.problem, std::nullopt);
+    if (!looksLikeText(*file.bytes))
+        return unreadableFile(path, "not text: a NUL byte among its first bytes", std::nullopt);
+    AddressContext addresses;
+    addresses.root = run.arguments.root.empty() ? root : run.arguments.root;
+    addresses.maps = run.arguments.maps;
+    const CarriedAttributes darkWhen = darkPageCarries(run.arguments.options);
+    const SheetFileSource sheets = [&run](const std::string& sheet) -> const SheetFile& {
+        return run.sheets(sheet);
+    };
+    const PageRead read = readPage(*file.bytes, {path, addresses, sheets, darkWhen});
+    return checkPage(path, read, run.arguments.target, findings);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
 std::string formatted(const SheetCheck& check, SheetFormat format)
@@ -69,14 +129,31 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments)
     SheetCheck check;
     check.target = sheetArguments.target;
     std::string errors;
+    SheetCache sheets;
+    SiteFindings findings;
+    PageRun run{sheetArguments, sheets, check};
     for (const std::string& path : sheetArguments.files) {
-        check.files.push_back(checkFile(path, sheetArguments));
+        if (isSheetArgument(path)) {
+            check.files.push_back(checkFile(path, sheetArguments));
+        } else if (isPageArgument(path) && !isFolderArgument(path)) {
+            check.files.push_back(checkPageFile(path, folderOf(path), run, findings));
+        } else {
+            const PageWalk walk = pagesUnder(path);
+            for (const std::string& warning : walk.warnings)
+                errors += "tinctor-contrast: " + warning + '\n';
+            if (walk.pages.empty())
+                check.files.push_back(
+                    unreadableFile(path, "a folder without pages (.html, .htm)", std::nullopt));
+            for (const std::string& page : walk.pages)
+                check.files.push_back(checkPageFile(page, path, run, findings));
+        }
         // The machine-read formats go to files in CI; standard error names
         // an unreadable file for the log as well.
         const FileCheck& file = check.files.back();
         if (file.problem && sheetArguments.format != SheetFormat::Text)
             errors += "tinctor-contrast: " + file.file + ": " + *file.problem + '\n';
     }
+    check.pageFindings = findings.findings();
     return {formatted(check, sheetArguments.format), errors, checkStatus(check)};
 }
 

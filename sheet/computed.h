@@ -37,6 +37,19 @@ struct ElementStyle {
     std::optional<bool> bottomBorder;
     std::optional<double> fontWeight;
     std::optional<std::string> fontStyle;
+    // What decides whether and where the text shows; none where unsure, with why.
+    std::optional<std::string> display = "inline";
+    std::string displayUnresolved;
+    std::optional<std::string> visibility = "visible";
+    std::string visibilityUnresolved;
+    std::optional<std::string> position = "static";
+    std::string positionUnresolved;
+    std::optional<bool> transformed = false;
+    std::string transformUnresolved;
+    std::optional<double> opacity = 1;
+    std::string opacityUnresolved;
+    std::optional<double> fontSize = 16; // in CSS px
+    std::string fontSizeUnresolved;
 };
 
 // Computes every element's style for one page and link state.

@@ -34,6 +34,8 @@ SheetPlace SheetPlaces::at(std::size_t offset) const
 
 std::string SheetPlaces::written(std::size_t offset) const
 {
+    if (m_namer)
+        return m_namer(offset);
     const SheetPlace place = at(offset);
     return std::to_string(place.line) + ":" + std::to_string(place.column);
 }

@@ -9,6 +9,7 @@
 #include "sheet/answers.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,14 @@ public:
     explicit SheetPlaces(std::string_view text);
 
     SheetPlace at(std::size_t offset) const;
-    // "12:10"
+    // "12:10"; or as the namer writes it, where the sheet was put together
+    // from several files ("site/css/main.css:12:10").
     std::string written(std::size_t offset) const;
+    void setNamer(std::function<std::string(std::size_t)> namer) { m_namer = std::move(namer); }
 
 private:
     std::string_view m_text;
+    std::function<std::string(std::size_t)> m_namer;
     mutable std::vector<std::size_t> m_lineStarts;
 };
 

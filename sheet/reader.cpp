@@ -273,6 +273,32 @@ constexpr std::array<std::pair<LinkState, std::string_view>, 4> kStates = {{{Lin
 
 } // namespace
 
+CarriedAttributes darkPageCarries(const SheetOptions& options)
+{
+    if (options.darkWhen.empty())
+        return {};
+    auto darkWhen = carried(options.darkWhen, false, "");
+    return std::holds_alternative<CarriedAttributes>(darkWhen)
+               ? std::get<CarriedAttributes>(std::move(darkWhen))
+               : CarriedAttributes{};
+}
+
+std::string sheetWideDoubt(const ParsedSheet& parsed, const GatheredSheet& sheet)
+{
+    if (parsed.rules.tooDeep)
+        return "blocks nested deeper than " + std::to_string(kDeepestBlock) + " levels at " +
+               parsed.places.written(*parsed.rules.tooDeep) + " are not read";
+    if (!sheet.notEvaluatedRules.empty())
+        return sheet.notEvaluatedRules[0].first + " at " +
+               parsed.places.written(sheet.notEvaluatedRules[0].second) + " is not evaluated";
+    return {};
+}
+
+bool sheetHasDarkPage(const ParsedSheet& parsed, const GatheredSheet& sheet)
+{
+    return sheet.asksForDark || colorSchemeAllowsDark(parsed.tokens.list);
+}
+
 std::optional<std::string> sheetOptionsProblem(const SheetOptions& options)
 {
     if (!options.scope.empty()) {
@@ -306,9 +332,7 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
         return SheetReadError{{}, *problem};
     const auto scope = options.scope.empty() ? CarriedAttributes{}
                                              : std::get<CarriedAttributes>(carried(options.scope, true, ""));
-    const auto darkWhen = options.darkWhen.empty()
-                              ? CarriedAttributes{}
-                              : std::get<CarriedAttributes>(carried(options.darkWhen, false, ""));
+    const CarriedAttributes darkWhen = darkPageCarries(options);
 
     const ParsedSheet parsed(text);
     const std::vector<SheetToken>& tokens = parsed.tokens.list;
@@ -319,16 +343,8 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
         reading.notFollowed.push_back(
             {places.at(import), "@import at " + places.written(import) + " is not followed"});
 
-    // What makes every slot unsure.
-    std::string everything;
-    if (parsed.rules.tooDeep)
-        everything = "blocks nested deeper than " + std::to_string(kDeepestBlock) + " levels at " +
-                     places.written(*parsed.rules.tooDeep) + " are not read";
-    else if (!sheet.notEvaluatedRules.empty())
-        everything = sheet.notEvaluatedRules[0].first + " at " +
-                     places.written(sheet.notEvaluatedRules[0].second) + " is not evaluated";
-
-    const bool dark = sheet.asksForDark || colorSchemeAllowsDark(tokens) || !options.darkWhen.empty();
+    const std::string everything = sheetWideDoubt(parsed, sheet);
+    const bool dark = sheetHasDarkPage(parsed, sheet) || !options.darkWhen.empty();
     for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
         if (scheme == ColorScheme::Dark && !dark)
             break;

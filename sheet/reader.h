@@ -6,6 +6,7 @@
 // follows no @import: the caller hands it the sheet's text.
 
 #include "sheet/answers.h"
+#include "sheet/cascade.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,18 @@
 #include <variant>
 
 namespace tinctor {
+
+// What makes every colour of the sheet unsure (blocks nested too deep, an
+// at-rule such as @namespace that the reader does not evaluate), or "".
+std::string sheetWideDoubt(const ParsedSheet& parsed, const GatheredSheet& sheet);
+
+// Whether the sheet has a dark page: it asks for prefers-color-scheme: dark,
+// or a color-scheme names dark.
+bool sheetHasDarkPage(const ParsedSheet& parsed, const GatheredSheet& sheet);
+
+// What the dark page's html carries for the options' --dark-when: its
+// classes and attributes (none where the options have a problem).
+CarriedAttributes darkPageCarries(const SheetOptions& options);
 
 // Why the options cannot be used (a scope that is no single compound
 // selector, say), or nothing when they can.

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "cli/page_check.h"
+
+#include "color/contrast.h"
+
+namespace tinctor {
+
+namespace {
+
+constexpr std::size_t kExamples = 5;
+
+// Large text needs less: 3:1 at AA, 4.5:1 at AAA.
+double textThreshold(bool large, ReadableTarget target)
+{
+    if (target == ReadableTarget::AAA)
+        return large ? kAARatio : kAAARatio;
+    return large ? kAALargeRatio : kAARatio;
+}
+
+ElementCheck judged(const HtmlDocument& document, const ElementReading& reading, ReadableTarget target)
+{
+    ElementCheck check;
+    check.reading = reading;
+    check.path = nthChildPath(document, reading.element);
+    const TextPlace place = document.placeOf(document.elements()[reading.element].offset);
+    check.place = {static_cast<int>(place.line), static_cast<int>(place.column)};
+    if (!reading.unresolved.empty() || !reading.color || !reading.background)
+        return check;
+    check.ratio = contrastRatio(*reading.color, *reading.background);
+    check.passes = *check.ratio >= textThreshold(reading.large, target);
+    if (reading.link && reading.cue == LinkCue::None && reading.surrounding) {
+        check.linkRatio = contrastRatio(*reading.color, *reading.surrounding);
+        check.passes = check.passes && *check.linkRatio >= kLinkTextRatio;
+    }
+    return check;
+}
+
+// The page in three colours, as a sheet's page is checked.
+SheetReading pageColors(const PageRead& read)
+{
+    SheetReading reading;
+    for (const SchemeReading& scheme : read.schemes)
+        reading.pages.push_back(scheme.page);
+    return reading;
+}
+
+} // namespace
+
+WrittenAt writtenAt(const PageStyle& style, const std::optional<ValueSource>& source)
+{
+    WrittenAt at;
+    if (!source)
+        return at;
+    const SourcePlace declaration = style.placeOf(source->value.begin);
+    const SourcePlace valueEnd = style.placeOf(source->value.end);
+    at.file = style.sources[static_cast<std::size_t>(declaration.source)].file;
+    at.declaration = source->declarationText;
+    at.place = declaration.place;
+    if (!source->builtFromParts && valueEnd.source == declaration.source &&
+        valueEnd.offset >= declaration.offset)
+        at.value = ByteRange{declaration.offset, valueEnd.offset};
+    return at;
+}
+
+void SiteFindings::add(const std::string& page, const HtmlDocument& document, const PageStyle& style,
+                       ColorScheme scheme, const ElementCheck& element, ReadableTarget target)
+{
+    const ElementReading& reading = element.reading;
+    const auto record = [&](FindingRule rule, const std::optional<ValueSource>& color,
+                            const std::optional<ValueSource>& background, std::optional<double> ratio,
+                            double needs) {
+        WrittenAt colorAt = writtenAt(style, color);
+        WrittenAt backgroundAt = writtenAt(style, background);
+        const auto key = std::make_tuple(static_cast<int>(rule), static_cast<int>(scheme),
+                                         colorAt.file + ':' + std::to_string(colorAt.place.line) + ':' +
+                                             std::to_string(colorAt.place.column),
+                                         backgroundAt.file + ':' + std::to_string(backgroundAt.place.line) +
+                                             ':' + std::to_string(backgroundAt.place.column),
+                                         reading.unresolved);
+        auto [found, added] = m_index.try_emplace(key, m_findings.size());
+        if (added) {
+            PageFinding finding;
+            finding.rule = rule;
+            finding.scheme = scheme;
+            finding.color = std::move(colorAt);
+            finding.background = std::move(backgroundAt);
+            finding.needs = needs;
+            finding.unresolved = reading.unresolved;
+            m_findings.push_back(std::move(finding));
+        }
+        PageFinding& finding = m_findings[found->second];
+        if (ratio && (!finding.ratio || *ratio < *finding.ratio))
+            finding.ratio = ratio;
+        ++finding.elements;
+        finding.pages.insert(page);
+        if (finding.examples.size() < kExamples)
+            finding.examples.push_back({page, element.place, shortPath(document, reading.element)});
+    };
+    if (!reading.unresolved.empty()) {
+        record(FindingRule::UnresolvedColor, reading.colorSource, reading.backgroundSource, std::nullopt, 0);
+        return;
+    }
+    const double needs = textThreshold(reading.large, target);
+    if (element.ratio && *element.ratio < needs)
+        record(reading.link ? FindingRule::LinksOnBackground : FindingRule::TextOnBackground,
+               reading.colorSource, reading.backgroundSource, element.ratio, needs);
+    if (element.linkRatio && *element.linkRatio < kLinkTextRatio)
+        record(FindingRule::LinksAgainstText, reading.colorSource, reading.surroundingSource,
+               element.linkRatio, kLinkTextRatio);
+}
+
+FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget target, SiteFindings& findings)
+{
+    FileCheck check = checkReading(file, pageColors(read), target);
+    check.page = true;
+    // The page's own three colours are summed up; its findings are its elements'.
+    check.findings.clear();
+    for (const std::string& warning : read.style.warnings)
+        check.warnings.push_back({{}, warning});
+    for (const std::string& notice : read.style.notices)
+        check.notFollowed.push_back({{}, notice});
+    check.fails = false;
+    for (const SchemeReading& scheme : read.schemes) {
+        SchemeElements elements;
+        elements.scheme = scheme.scheme;
+        for (const ElementReading& reading : scheme.elements) {
+            ElementCheck element = judged(*read.document, reading, target);
+            check.fails = check.fails || !element.passes;
+            findings.add(check.file, *read.document, read.style, scheme.scheme, element, target);
+            elements.elements.push_back(std::move(element));
+        }
+        check.elements.push_back(std::move(elements));
+    }
+    return check;
+}
+
+} // namespace tinctor

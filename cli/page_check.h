@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#pragma once
+
+// The verdicts on a page's elements, and the findings of a whole run over
+// pages grouped by cause: a site repeats a fault on many pages, and each
+// finding is one pair of declarations (where the colour and where the
+// background are written), with how many elements on how many pages it
+// affects and a few examples. Plain values; it formats nothing.
+
+#include "cli/page_finding.h"
+#include "cli/sheet_check.h"
+#include "pages/page_reader.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tinctor {
+
+class SiteFindings {
+public:
+    void add(const std::string& page, const HtmlDocument& document, const PageStyle& style,
+             ColorScheme scheme, const ElementCheck& element, ReadableTarget target);
+    const std::vector<PageFinding>& findings() const { return m_findings; }
+
+private:
+    std::vector<PageFinding> m_findings;
+    std::map<std::tuple<int, int, std::string, std::string, std::string>, std::size_t> m_index;
+};
+
+// A page read and judged: its three colours as a sheet's page, every
+// element's verdict, and its findings added to the run's.
+FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget target, SiteFindings& findings);
+
+// Where a value source of the page's style was written.
+WrittenAt writtenAt(const PageStyle& style, const std::optional<ValueSource>& source);
+
+} // namespace tinctor

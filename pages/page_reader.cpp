@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "pages/page_reader.h"
+
+#include "color/contrast.h"
+#include "html/html_reader.h"
+#include "pages/page_elements.h"
+#include "sheet/computed.h"
+#include "sheet/reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tinctor {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kNeverChecked = {"head", "title", "script", "style", "template"};
+
+Rgba over(const Rgba& top, const Rgba& below)
+{
+    const double a = top.a;
+    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+}
+
+Color opaque(const Rgba& rgba)
+{
+    const auto channel = [](double value) {
+        return static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
+    };
+    return {channel(rgba.r), channel(rgba.g), channel(rgba.b)};
+}
+
+// The background behind an element's text, with where it is written.
+struct Backdrop {
+    std::optional<Rgba> color; // none when unresolved
+    std::string unresolved;
+    std::optional<ValueSource> source;
+};
+
+class SchemeReader {
+public:
+    SchemeReader(const HtmlDocument& document, const std::vector<ElementStyle>& styles,
+                 const std::string& doubt)
+        : m_document(document), m_styles(styles), m_doubt(doubt)
+    {}
+
+    SchemeReading read(ColorScheme scheme);
+    PageReading pageColors(ColorScheme scheme) const;
+
+private:
+    const HtmlElement& element(ElementIndex index) const { return m_document.elements()[index]; }
+    const ElementStyle& style(ElementIndex index) const { return m_styles[index]; }
+
+    std::optional<std::string> hiddenWhy(ElementIndex index, bool& hidden) const;
+    Backdrop backdrop(ElementIndex index) const;
+    std::string paintDoubt(ElementIndex index) const;
+    ElementReading reading(ElementIndex index) const;
+    void readLink(ElementIndex index, ElementIndex link, ElementReading& reading) const;
+    SlotReading foreground(ElementIndex index, const Backdrop& behind) const;
+
+    const HtmlDocument& m_document;
+    const std::vector<ElementStyle>& m_styles;
+    const std::string& m_doubt;
+};
+
+// Whether the element is rendered: none of it or its ancestors has
+// display: none, and it is not in a closed <details> other than its summary.
+// Unknown display is a doubt, given back.
+std::optional<std::string> SchemeReader::hiddenWhy(ElementIndex index, bool& hidden) const
+{
+    hidden = false;
+    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
+        const ElementStyle& each = style(at);
+        if (!each.display)
+            return "display: " + each.displayUnresolved;
+        if (*each.display == "none") {
+            hidden = true;
+            return std::nullopt;
+        }
+        const ElementIndex parent = element(at).parent;
+        if (parent != kNoElement && element(parent).tag == "details" && !element(parent).attribute("open")) {
+            ElementIndex summary = element(parent).firstChild;
+            while (summary != kNoElement && element(summary).tag != "summary")
+                summary = element(summary).nextSibling;
+            if (at != summary) {
+                hidden = true;
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The backgrounds of the element and its ancestors, from the element up
+// to the first opaque one, over the canvas. A box with display: contents
+// paints none.
+Backdrop SchemeReader::backdrop(ElementIndex index) const
+{
+    std::vector<const ComputedColor*> above;
+    Backdrop result;
+    bool sourced = false;
+    const ElementStyle& root = style(0);
+    Rgba back = rgbaOf(systemColors(root.usedScheme).canvas);
+    if (!root.schemeUnresolved.empty())
+        return {std::nullopt, root.schemeUnresolved, std::nullopt};
+    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
+        const ElementStyle& each = style(at);
+        if (each.display && *each.display == "contents")
+            continue;
+        const ComputedColor& layer = each.background;
+        if (!layer.rgba)
+            return {std::nullopt, layer.unresolved, sourced ? result.source : layer.source};
+        if (layer.rgba->a > 0 && !sourced) {
+            result.source = layer.source;
+            sourced = true;
+        }
+        if (layer.rgba->a >= 1) {
+            back = *layer.rgba;
+            break;
+        }
+        above.push_back(&layer);
+    }
+    for (auto layer = above.rbegin(); layer != above.rend(); ++layer)
+        back = over(*(*layer)->rgba, back);
+    result.color = back;
+    return result;
+}
+
+// What may paint over or under the element's text that the reader does
+// not see: opacity below 1 around it, or a positioned or transformed box
+// without an opaque background of its own at or above the text.
+std::string SchemeReader::paintDoubt(ElementIndex index) const
+{
+    bool backed = false; // an opaque background lies between the text and the box
+    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
+        const ElementStyle& each = style(at);
+        if (!each.opacity)
+            return "opacity: " + each.opacityUnresolved;
+        if (*each.opacity < 1)
+            return "opacity below 1 on " + shortPath(m_document, at);
+        backed = backed || (each.background.rgba && each.background.rgba->a >= 1);
+        if (backed)
+            continue;
+        if (!each.position)
+            return "position: " + each.positionUnresolved;
+        if (!each.transformed)
+            return "transform: " + each.transformUnresolved;
+        if (*each.position == "absolute" || *each.position == "fixed" || *each.position == "sticky")
+            return "a " + *each.position + " box without a background of its own (" +
+                   shortPath(m_document, at) + ") may lie over anything";
+        if (*each.transformed)
+            return "a transformed box without a background of its own (" + shortPath(m_document, at) +
+                   ") may lie over anything";
+    }
+    return {};
+}
+
+SlotReading SchemeReader::foreground(ElementIndex index, const Backdrop& behind) const
+{
+    SlotReading slot;
+    const ComputedColor& color = style(index).color;
+    slot.source = color.source;
+    if (!color.rgba) {
+        slot.unresolved = color.unresolved;
+        return slot;
+    }
+    if (!behind.color) {
+        slot.unresolved = behind.unresolved;
+        return slot;
+    }
+    slot.color = opaque(over(*color.rgba, *behind.color));
+    return slot;
+}
+
+void SchemeReader::readLink(ElementIndex index, ElementIndex link, ElementReading& reading) const
+{
+    // Underlined by the link or inside it; a decoration from outside
+    // decorates the text around it too.
+    for (ElementIndex at = index;; at = element(at).parent) {
+        const ElementStyle& each = style(at);
+        if (!each.underline) {
+            reading.unresolved = "the link's text-decoration cannot be worked out";
+            return;
+        }
+        if (*each.underline) {
+            reading.cue = LinkCue::Underline;
+            break;
+        }
+        if (at == link)
+            break;
+    }
+    const ElementIndex around = element(link).parent;
+    if (around == kNoElement)
+        return;
+    const Backdrop aroundBack = backdrop(around);
+    const SlotReading text = foreground(around, aroundBack);
+    reading.surrounding = text.color;
+    reading.surroundingSource = text.source;
+    if (reading.cue != LinkCue::None)
+        return;
+    const ElementStyle& linkStyle = style(index);
+    const ElementStyle& textStyle = style(around);
+    if (!style(link).bottomBorder || !linkStyle.fontWeight || !textStyle.fontWeight || !linkStyle.fontStyle ||
+        !textStyle.fontStyle) {
+        reading.unresolved = "what tells the link from the text around it cannot be worked out";
+        return;
+    }
+    if (*style(link).bottomBorder)
+        reading.cue = LinkCue::Border;
+    else if (*linkStyle.fontWeight != *textStyle.fontWeight)
+        reading.cue = LinkCue::Weight;
+    else if (*linkStyle.fontStyle != *textStyle.fontStyle)
+        reading.cue = LinkCue::Style;
+    if (reading.cue == LinkCue::None && !reading.surrounding)
+        reading.unresolved = "the text around the link: " + text.unresolved;
+}
+
+ElementReading SchemeReader::reading(ElementIndex index) const
+{
+    ElementReading reading;
+    reading.element = index;
+    const ElementStyle& own = style(index);
+    const Backdrop behind = backdrop(index);
+    const SlotReading text = foreground(index, behind);
+    reading.colorSource = text.source;
+    reading.backgroundSource = behind.source;
+    if (behind.color)
+        reading.background = opaque(*behind.color);
+    reading.color = text.color;
+    if (own.fontSize && own.fontWeight) {
+        reading.large = *own.fontSize >= 24 || (*own.fontSize >= 18.66 && *own.fontWeight >= 700);
+    } else {
+        reading.sizeUnknown = true;
+        reading.sizeUnknownWhy = own.fontSize ? "font-weight cannot be worked out" : own.fontSizeUnresolved;
+    }
+    ElementIndex link = kNoElement;
+    for (ElementIndex at = index; at != kNoElement && link == kNoElement; at = element(at).parent) {
+        if (element(at).elementNamespace == ElementNamespace::Html &&
+            (element(at).tag == "a" || element(at).tag == "area") && element(at).attribute("href"))
+            link = at;
+    }
+    reading.link = link != kNoElement;
+    std::string why = !m_doubt.empty()                    ? m_doubt
+                      : !own.visibilityUnresolved.empty() ? "visibility: " + own.visibilityUnresolved
+                      : !text.unresolved.empty()          ? text.unresolved
+                      : !behind.unresolved.empty()        ? behind.unresolved
+                                                          : paintDoubt(index);
+    if (why.empty() && reading.link)
+        readLink(index, link, reading);
+    else
+        reading.unresolved = std::move(why);
+    if (!reading.unresolved.empty()) {
+        reading.color.reset();
+        reading.background.reset();
+    }
+    return reading;
+}
+
+SchemeReading SchemeReader::read(ColorScheme scheme)
+{
+    SchemeReading result;
+    result.scheme = scheme;
+    const std::vector<HtmlElement>& elements = m_document.elements();
+    for (ElementIndex index = 0; index < elements.size(); ++index) {
+        const HtmlElement& each = elements[index];
+        if (!each.hasOwnText || std::ranges::find(kNeverChecked, each.tag) != kNeverChecked.end())
+            continue;
+        bool hidden = false;
+        const std::optional<std::string> doubt = hiddenWhy(index, hidden);
+        if (hidden)
+            continue;
+        const ElementStyle& own = style(index);
+        if (own.visibility && *own.visibility != "visible")
+            continue;
+        ElementReading element = reading(index);
+        if (doubt && element.unresolved.empty())
+            element.unresolved = *doubt;
+        result.elements.push_back(std::move(element));
+    }
+    return result;
+}
+
+// The three colours of the page: the body's background and text, and the
+// main link on its own background.
+PageReading SchemeReader::pageColors(ColorScheme scheme) const
+{
+    PageReading page;
+    page.scheme = scheme;
+    ElementIndex body = kNoElement;
+    for (ElementIndex child = element(0).firstChild; child != kNoElement; child = element(child).nextSibling) {
+        if (element(child).tag == "body" && body == kNoElement)
+            body = child;
+    }
+    const auto unresolved = [](std::string why) {
+        SlotReading slot;
+        slot.unresolved = std::move(why);
+        return slot;
+    };
+    if (body == kNoElement) {
+        page.back = page.text = page.link = unresolved("the page has no body");
+        return page;
+    }
+    const Backdrop back = backdrop(body);
+    page.back.source = back.source;
+    if (back.color)
+        page.back.color = opaque(*back.color);
+    else
+        page.back.unresolved = back.unresolved;
+    page.text = foreground(body, back);
+    if (const std::optional<ElementIndex> link = mainLink(m_document)) {
+        page.link = foreground(*link, backdrop(*link));
+        page.linksUnderlined = style(*link).underline.value_or(false);
+        page.linkCue = page.linksUnderlined ? LinkCue::Underline : LinkCue::None;
+    } else if (back.color) {
+        // No link: the browser's own link colour.
+        page.link.color = opaque(over(rgbaOf(systemColors(style(body).usedScheme).linkText), *back.color));
+    } else {
+        page.link = unresolved(back.unresolved);
+    }
+    if (!m_doubt.empty())
+        page.back = page.text = page.link = unresolved(m_doubt);
+    return page;
+}
+
+} // namespace
+
+PageRead readPage(std::string_view bytes, const PageReadInput& input)
+{
+    PageRead read;
+    read.document = std::make_unique<HtmlDocument>(readHtmlDocument(bytes));
+    const HtmlDocument& document = *read.document;
+    AddressContext addresses = input.addresses;
+    addresses.document = input.file;
+    for (const HtmlElement& element : document.elements()) {
+        if (element.tag == "base" && element.attribute("href") && !addresses.base) {
+            addresses.base = element.attribute("href")->value;
+        }
+    }
+    read.style = pageStyleOf({document, input.file, addresses, input.sheets});
+    if (document.elements().empty())
+        return read;
+    ParsedSheet parsed(read.style.text);
+    const PageStyle& style = read.style;
+    parsed.places.setNamer([&style](std::size_t byte) {
+        const SourcePlace place = style.placeOf(byte);
+        return style.sources[static_cast<std::size_t>(place.source)].file + ':' +
+               std::to_string(place.place.line) + ':' + std::to_string(place.place.column);
+    });
+    const GatheredSheet gathered = gatherRules(parsed);
+    std::string doubt = style.everythingUnresolved;
+    if (doubt.empty())
+        doubt = sheetWideDoubt(parsed, gathered);
+    const bool dark = sheetHasDarkPage(parsed, gathered) || !input.darkWhen.empty();
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        if (scheme == ColorScheme::Dark && !dark)
+            break;
+        PageTree tree =
+            pageTreeOf(document, scheme == ColorScheme::Dark ? input.darkWhen : CarriedAttributes{});
+        tree.attached = style.attached;
+        const PageCascade cascade = cascadePage(parsed, gathered, tree, scheme, LinkState::None);
+        const std::vector<ElementStyle> styles =
+            computePageStyle(parsed, gathered, tree, cascade, scheme, LinkState::None);
+        SchemeReading reading = SchemeReader(document, styles, doubt).read(scheme);
+        reading.page = SchemeReader(document, styles, doubt).pageColors(scheme);
+        read.schemes.push_back(std::move(reading));
+    }
+    return read;
+}
+
+std::optional<ElementIndex> mainLink(const HtmlDocument& document)
+{
+    const std::vector<HtmlElement>& elements = document.elements();
+    const auto firstLinkIn = [&](auto holds) -> std::optional<ElementIndex> {
+        for (ElementIndex index = 0; index < elements.size(); ++index) {
+            if (!holds(elements[index]))
+                continue;
+            // Its descendants follow it in document order, up to its next sibling's.
+            for (ElementIndex inner = index + 1; inner < elements.size(); ++inner) {
+                bool inside = false;
+                for (ElementIndex up = elements[inner].parent; up != kNoElement && !inside;
+                     up = elements[up].parent)
+                    inside = up == index;
+                if (!inside)
+                    break;
+                if (elements[inner].tag == "a" && elements[inner].attribute("href"))
+                    return inner;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto tagIs = [](std::string_view tag) {
+        return [tag](const HtmlElement& e) { return e.tag == tag; };
+    };
+    if (auto link = firstLinkIn(tagIs("main")))
+        return link;
+    if (auto link = firstLinkIn(tagIs("article")))
+        return link;
+    if (auto link = firstLinkIn([](const HtmlElement& e) {
+            const HtmlAttribute* role = e.attribute("role");
+            return role && role->value == "main";
+        }))
+        return link;
+    return firstLinkIn(tagIs("body"));
+}
+
+std::string shortPath(const HtmlDocument& document, ElementIndex element)
+{
+    const std::vector<HtmlElement>& elements = document.elements();
+    std::string path;
+    int steps = 0;
+    for (ElementIndex at = element; at != kNoElement && steps < 3; at = elements[at].parent, ++steps) {
+        const HtmlElement& each = elements[at];
+        std::string step = each.tag;
+        if (const HtmlAttribute* id = each.attribute("id"); id && !id->value.empty()) {
+            step += '#' + id->value;
+        } else if (const HtmlAttribute* classes = each.attribute("class")) {
+            const std::size_t start = classes->value.find_first_not_of(" \t\n\f\r");
+            if (start != std::string::npos)
+                step += '.' + classes->value.substr(start,
+                                                    classes->value.find_first_of(" \t\n\f\r", start) - start);
+        }
+        path = path.empty() ? step : step + " > " + path;
+        if (each.tag == "body" || each.tag == "main")
+            break;
+    }
+    return path;
+}
+
+std::string nthChildPath(const HtmlDocument& document, ElementIndex element)
+{
+    const std::vector<HtmlElement>& elements = document.elements();
+    std::vector<std::string> steps;
+    for (ElementIndex at = element; at != kNoElement; at = elements[at].parent) {
+        const HtmlElement& each = elements[at];
+        if (each.parent == kNoElement) {
+            steps.push_back(each.tag);
+            break;
+        }
+        int position = 1;
+        for (ElementIndex sibling = each.previousSibling; sibling != kNoElement;
+             sibling = elements[sibling].previousSibling)
+            ++position;
+        steps.push_back(each.tag + ":nth-child(" + std::to_string(position) + ')');
+    }
+    std::string path;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        path += (path.empty() ? "" : " > ") + *step;
+    return path;
+}
+
+} // namespace tinctor

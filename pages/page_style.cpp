@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+#include "pages/page_style.h"
+
+#include "css/characters.h"
+#include "css/tokens.h"
+#include "pages/legacy_hints.h"
+
+#include <algorithm>
+
+namespace tinctor {
+
+namespace {
+
+using Kind = SheetToken::Kind;
+
+constexpr int kPage = 0;
+
+bool hasToken(std::string_view list, std::string_view token)
+{
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t start = list.find_first_not_of(" \t\n\f\r", at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t stop = std::min(list.find_first_of(" \t\n\f\r", start), list.size());
+        if (asciiLowerCase(list.substr(start, stop - start)) == token)
+            return true;
+        at = stop;
+    }
+    return false;
+}
+
+// A media or supports text that can stand in a rule's prelude as it is:
+// nothing in it could end the prelude or the rule around it.
+bool fitsPrelude(std::string_view text)
+{
+    return text.find_first_of("{};") == std::string_view::npos && text.find("/*") == std::string_view::npos &&
+           std::ranges::count(text, '(') == std::ranges::count(text, ')') &&
+           text.find_first_of("\"'\\") == std::string_view::npos;
+}
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\f\r") == std::string_view::npos;
+}
+
+// What a piece of CSS needs after it to end on its own: a comment, url(),
+// open blocks and a rule left open are closed. In a declaration list (a
+// style attribute), a "}" that closes nothing is read as "]", which, as a
+// browser reads the stray "}", makes only its own declaration invalid.
+struct Closed {
+    std::string text;
+    std::string closers;
+};
+
+Closed closedPiece(std::string_view piece, bool declarationList)
+{
+    Closed closed{std::string(piece), {}};
+    const SheetTokens tokens = sheetTokens(piece);
+    std::vector<Kind> open;
+    bool dangling = false; // top-level tokens after the last rule ended
+    for (const SheetToken& token : tokens.list) {
+        if (!open.empty() && token.kind == open.back()) {
+            open.pop_back();
+            if (open.empty() && token.kind == Kind::CloseCurly)
+                dangling = false;
+            continue;
+        }
+        if (const auto closer = closerOf(token.kind)) {
+            open.push_back(*closer);
+            dangling = dangling || *closer != Kind::CloseCurly;
+            continue;
+        }
+        if (open.empty() && token.kind == Kind::CloseCurly && declarationList) {
+            closed.text[token.begin] = ']';
+            continue;
+        }
+        if (open.empty() && token.kind == Kind::Semicolon)
+            dangling = false;
+        else if (open.empty() && token.kind != Kind::Whitespace && token.kind != Kind::Cdo &&
+                 token.kind != Kind::Cdc)
+            dangling = true;
+    }
+    const std::size_t tail = tokens.list.empty() ? 0 : tokens.list.back().end;
+    for (std::size_t comment = piece.find("/*", tail); comment != std::string_view::npos;) {
+        const std::size_t end = piece.find("*/", comment + 2);
+        if (end == std::string_view::npos) {
+            closed.closers += "*/";
+            break;
+        }
+        comment = piece.find("/*", end + 2);
+    }
+    closed.closers += '\n';
+    if (!tokens.list.empty() && tokens.list.back().kind == Kind::Url && !piece.ends_with(')'))
+        closed.closers += ')';
+    for (auto closer = open.rbegin(); closer != open.rend(); ++closer)
+        closed.closers += *closer == Kind::CloseCurly ? '}' : *closer == Kind::CloseParen ? ')' : ']';
+    if (dangling && !declarationList && open.empty())
+        closed.closers += "{}";
+    return closed;
+}
+
+class Assembler {
+public:
+    explicit Assembler(const PageStyleInput& input) : m_input(input)
+    {
+        m_style.sources.push_back({input.pageFile, input.page.text(), &input.page});
+    }
+
+    PageStyle run();
+
+private:
+    const HtmlDocument& page() const { return m_input.page; }
+
+    void made(std::string_view text, int source, std::size_t at)
+    {
+        m_style.segments.push_back(
+            {m_style.text.size(), m_style.text.size() + text.size(), source, at, false});
+        m_style.text += text;
+    }
+    void copied(int source, std::string_view text, std::size_t at)
+    {
+        m_style.segments.push_back(
+            {m_style.text.size(), m_style.text.size() + text.size(), source, at, true});
+        m_style.text += text;
+    }
+    // A piece of CSS from a source, closed on its own.
+    void piece(int source, std::string_view text, std::size_t at, bool declarationList)
+    {
+        const Closed closed = closedPiece(text, declarationList);
+        copied(source, closed.text, at);
+        made(closed.closers, source, at + text.size());
+    }
+    void attachedRule(ElementIndex element, AttachedDeclarations::Kind kind, int source,
+                      std::string_view text, std::size_t at, bool verbatim)
+    {
+        m_style.attached.push_back({m_style.text.size(), static_cast<int>(element), kind});
+        made("*{", source, at);
+        if (verbatim) {
+            piece(source, text, at, true);
+        } else {
+            made(text, source, at);
+        }
+        made("}\n", source, at);
+    }
+
+    // Opens the rules that hold a sheet under its media, supports() and
+    // layer, and gives what closes them; nothing when the sheet applies to
+    // nothing at all.
+    std::optional<std::string> openWrappers(std::string_view media, std::string_view supports,
+                                            const std::optional<std::string>& layer, int source,
+                                            std::size_t at);
+    void linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt);
+    void sheetText(int source, std::string_view text, const std::vector<SheetImport>& imports);
+    void importRule(int source, const SheetImport& import);
+    int sourceOf(const std::string& path, const SheetFile& file);
+
+    ResolvedAddress resolve(std::string_view written, const std::string& from, bool fromPage) const
+    {
+        AddressContext context = m_input.addresses;
+        context.document = from;
+        if (!fromPage)
+            context.base.reset();
+        return resolveAddress(written, context);
+    }
+    void remote(const std::string& address, const std::string& where)
+    {
+        m_style.notices.push_back(where + ": the remote sheet " + address +
+                                  " is not fetched: every colour it could change is unresolved");
+        if (m_style.everythingUnresolved.empty())
+            m_style.everythingUnresolved = "the remote sheet " + address + " is not read";
+    }
+    std::string placeText(int source, std::size_t at) const
+    {
+        const StyleSource& from = m_style.sources[static_cast<std::size_t>(source)];
+        if (from.page) {
+            const TextPlace text = from.page->placeOf(at);
+            return from.file + ':' + std::to_string(text.line) + ':' + std::to_string(text.column);
+        }
+        return from.file + ':' + SheetPlaces(from.text).written(at);
+    }
+
+    const PageStyleInput& m_input;
+    PageStyle m_style;
+    std::vector<std::string> m_chain; // the sheets being read, for @import cycles
+};
+
+std::optional<std::string> Assembler::openWrappers(std::string_view media, std::string_view supports,
+                                                   const std::optional<std::string>& layer, int source,
+                                                   std::size_t at)
+{
+    std::string closers;
+    if (!isBlank(media) && asciiLowerCase(media) != "all") {
+        if (!fitsPrelude(media))
+            return std::nullopt;
+        made("@media " + std::string(media) + "{\n", source, at);
+        closers += "}\n";
+    }
+    if (!isBlank(supports)) {
+        if (!fitsPrelude(supports))
+            return std::nullopt;
+        made("@supports (" + std::string(supports) + "){\n", source, at);
+        closers += "}\n";
+    }
+    if (layer) {
+        if (!fitsPrelude(*layer))
+            return std::nullopt;
+        made("@layer " + *layer + "{\n", source, at);
+        closers += "}\n";
+    }
+    return closers;
+}
+
+int Assembler::sourceOf(const std::string& path, const SheetFile& file)
+{
+    for (std::size_t index = 1; index < m_style.sources.size(); ++index) {
+        if (m_style.sources[index].file == path)
+            return static_cast<int>(index);
+    }
+    m_style.sources.push_back({path, *file.text, nullptr});
+    return static_cast<int>(m_style.sources.size()) - 1;
+}
+
+void Assembler::sheetText(int source, std::string_view text, const std::vector<SheetImport>& imports)
+{
+    std::size_t at = 0;
+    for (const SheetImport& import : imports) {
+        if (import.begin > at)
+            piece(source, text.substr(at, import.begin - at), at, false);
+        importRule(source, import);
+        at = import.end;
+    }
+    piece(source, text.substr(std::min(at, text.size())), at, false);
+}
+
+void Assembler::importRule(int source, const SheetImport& import)
+{
+    const StyleSource& from = m_style.sources[static_cast<std::size_t>(source)];
+    const std::string where = placeText(source, import.begin);
+    const ResolvedAddress address = resolve(import.address, from.file, from.page != nullptr);
+    if (address.kind == ResolvedAddress::Kind::Remote) {
+        remote(address.path, where);
+        return;
+    }
+    if (address.kind != ResolvedAddress::Kind::File) {
+        m_style.warnings.push_back(where + ": @import of '" + import.address +
+                                   "' is not followed: " + address.why);
+        return;
+    }
+    if (std::ranges::find(m_chain, address.path) != m_chain.end()) {
+        m_style.warnings.push_back(where + ": @import of " + address.path +
+                                   " leads back to a sheet that imports it: not followed again");
+        return;
+    }
+    const SheetFile& file = m_input.sheets(address.path);
+    if (!file.text) {
+        m_style.warnings.push_back(where + ": the imported sheet " + address.path + " is missing (" +
+                                   file.problem + "): the page is read without it");
+        return;
+    }
+    const std::optional<std::string> closers =
+        openWrappers(import.media, import.supports, import.layer, source, import.begin);
+    if (!closers)
+        return;
+    m_chain.push_back(address.path);
+    const int imported = sourceOf(address.path, file);
+    sheetText(imported, *file.text, file.imports);
+    m_chain.pop_back();
+    made(*closers, source, import.begin);
+}
+
+void Assembler::linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt)
+{
+    const SheetFile& file = m_input.sheets(path);
+    if (!file.text) {
+        m_style.warnings.push_back(placeText(kPage, linkAt) + ": the linked sheet " + path + " is missing (" +
+                                   file.problem + "): the page is read without it");
+        return;
+    }
+    const std::optional<std::string> closers = openWrappers(media, {}, std::nullopt, kPage, linkAt);
+    if (!closers)
+        return;
+    m_chain.push_back(path);
+    sheetText(sourceOf(path, file), *file.text, file.imports);
+    m_chain.pop_back();
+    made(*closers, kPage, linkAt);
+}
+
+// A <link> or <style> whose type is not CSS is no style sheet.
+bool cssType(const HtmlElement& element)
+{
+    const HtmlAttribute* type = element.attribute("type");
+    return !type || type->value.empty() || asciiLowerCase(type->value) == "text/css";
+}
+
+PageStyle Assembler::run()
+{
+    for (const LegacyHint& hint : legacyHints(page()))
+        attachedRule(hint.element, AttachedDeclarations::Kind::Hint, kPage, hint.declaration, hint.at, false);
+    const std::vector<HtmlElement>& elements = page().elements();
+    for (const HtmlElement& element : elements) {
+        if (element.tag == "link" && element.elementNamespace == ElementNamespace::Html) {
+            const HtmlAttribute* rel = element.attribute("rel");
+            const HtmlAttribute* href = element.attribute("href");
+            if (!rel || !href || !hasToken(rel->value, "stylesheet") || hasToken(rel->value, "alternate") ||
+                element.attribute("disabled") || !cssType(element))
+                continue;
+            const HtmlAttribute* media = element.attribute("media");
+            const ResolvedAddress address = resolve(href->value, m_input.pageFile, true);
+            if (address.kind == ResolvedAddress::Kind::Remote)
+                remote(address.path, placeText(kPage, element.offset));
+            else if (address.kind == ResolvedAddress::Kind::File)
+                linkedSheet(address.path, media ? media->value : "", element.offset);
+            else
+                m_style.warnings.push_back(placeText(kPage, element.offset) + ": the sheet '" + href->value +
+                                           "' is not read: " + address.why);
+        } else if (element.styleText && cssType(element)) {
+            const HtmlAttribute* media = element.attribute("media");
+            const std::optional<std::string> closers =
+                openWrappers(media ? media->value : "", {}, std::nullopt, kPage, element.offset);
+            if (!closers)
+                continue;
+            piece(kPage, page().text(*element.styleText), element.styleText->begin, false);
+            made(*closers, kPage, element.offset);
+        }
+    }
+    for (ElementIndex index = 0; index < elements.size(); ++index) {
+        const HtmlAttribute* style = elements[index].attribute("style");
+        if (!style)
+            continue;
+        // Character references change the value from what is written: then
+        // its places are the attribute's.
+        const bool asWritten = page().text(style->written) == style->value;
+        attachedRule(index, AttachedDeclarations::Kind::StyleAttribute, kPage, style->value,
+                     style->written.begin, asWritten);
+    }
+    return std::move(m_style);
+}
+
+} // namespace
+
+SourcePlace PageStyle::placeOf(std::size_t byte) const
+{
+    SourcePlace result;
+    const auto segment = std::ranges::upper_bound(segments, byte, {}, &StyleSegment::begin);
+    if (segment == segments.begin())
+        return result;
+    const StyleSegment& found = *std::prev(segment);
+    result.source = found.source;
+    result.offset = found.sourceBegin + (found.verbatim ? std::min(byte, found.end) - found.begin : 0);
+    const StyleSource& source = sources[static_cast<std::size_t>(found.source)];
+    if (source.page) {
+        const TextPlace place = source.page->placeOf(result.offset);
+        result.place = {static_cast<int>(place.line), static_cast<int>(place.column)};
+    } else {
+        m_places.resize(sources.size());
+        auto& places = m_places[static_cast<std::size_t>(found.source)];
+        if (!places)
+            places = std::make_unique<SheetPlaces>(source.text);
+        result.place = places->at(result.offset);
+    }
+    return result;
+}
+
+PageStyle pageStyleOf(const PageStyleInput& input)
+{
+    return Assembler(input).run();
+}
+
+} // namespace tinctor
