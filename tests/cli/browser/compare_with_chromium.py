@@ -26,6 +26,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_page import Browser  # noqa: E402
+from srgb_blending import code, differs, over, parse_srgb  # noqa: E402
 
 # Reads the page before anything is added to it (structural pseudo-classes
 # must see the page as it is), then turns every colour into sRGB floats
@@ -65,26 +66,6 @@ PROBE = r"""
 """
 
 STATES = ("visited", "hover", "focus", "active")
-
-
-def parse_srgb(text):
-    """'color(srgb 1 0.5 0 / 0.25)' as ((r, g, b) in 0..1, alpha)."""
-    found = re.fullmatch(r"color\(srgb ([-\d.e]+) ([-\d.e]+) ([-\d.e]+)(?: / ([-\d.e]+))?\)", text)
-    if not found:
-        raise ValueError(f"not an sRGB colour: {text}")
-    r, g, b = (float(found.group(i)) for i in (1, 2, 3))
-    alpha = float(found.group(4)) if found.group(4) else 1.0
-    return (r, g, b), alpha
-
-
-def over(top, beneath):
-    """A colour with its alpha laid over an opaque one, channels in 0..1."""
-    rgb, alpha = top
-    return tuple(min(1.0, max(0.0, c)) * alpha + under * (1 - alpha) for c, under in zip(rgb, beneath))
-
-
-def code(rgb):
-    return "#" + "".join(f"{round(min(1.0, max(0.0, c)) * 255):02X}" for c in rgb)
 
 
 def compound_attributes(selector):
@@ -147,11 +128,6 @@ def blended(read):
         translucent = translucent or colour[1] < 1
         result[slot] = over(colour, beneath)
     return result, translucent
-
-
-def differs(ours, theirs, tolerance):
-    ours_channels = [int(ours[i:i + 2], 16) for i in (1, 3, 5)]
-    return any(abs(a - round(min(1.0, max(0.0, b)) * 255)) > tolerance for a, b in zip(ours_channels, theirs))
 
 
 def browser_cues(read):
