@@ -109,6 +109,53 @@ void SiteFindings::add(const std::string& page, const HtmlDocument& document, co
                element.linkRatio, kLinkTextRatio);
 }
 
+std::string pageFindingFile(const PageFinding& finding)
+{
+    return finding.color.file.empty() && !finding.examples.empty() ? finding.examples.front().file
+                                                                   : finding.color.file;
+}
+
+SheetPlace pageFindingPlace(const PageFinding& finding)
+{
+    return finding.color.file.empty() && !finding.examples.empty() ? finding.examples.front().place
+                                                                   : finding.color.place;
+}
+
+std::string pageFindingSentence(const PageFinding& finding, ReadableTarget target)
+{
+    const auto where = [](const WrittenAt& at, std::string_view what) {
+        if (at.file.empty())
+            return std::string("the browser's own ") + std::string(what);
+        return at.declaration + " at " + at.file + ':' + std::to_string(at.place.line) + ':' +
+               std::to_string(at.place.column);
+    };
+    std::string sentence;
+    const std::string page = std::string(schemeWord(finding.scheme)) + " page";
+    if (finding.rule == FindingRule::UnresolvedColor) {
+        sentence = "color unresolved on the " + page + ": " + finding.unresolved;
+    } else {
+        const bool againstText = finding.rule == FindingRule::LinksAgainstText;
+        sentence = std::string(againstText                                      ? "links against the text"
+                               : finding.rule == FindingRule::LinksOnBackground ? "links on the background"
+                                                                                : "text on the background") +
+                   ' ' + ratioText(finding.ratio.value_or(1)) + ", needs " + ratioText(finding.needs) + " (" +
+                   std::string(targetName(target)) + ", " + page + "): " + where(finding.color, "color") +
+                   (againstText ? " against " : " on ") +
+                   where(finding.background, againstText ? "text color" : "background");
+    }
+    sentence += "; " + std::to_string(finding.elements) + (finding.elements == 1 ? " element" : " elements") +
+                " on " + std::to_string(finding.pages.size()) +
+                (finding.pages.size() == 1 ? " page" : " pages") + ':';
+    for (std::size_t index = 0; index < finding.examples.size(); ++index) {
+        const PageExample& example = finding.examples[index];
+        sentence += (index ? ", " : " ") + example.file + ':' + std::to_string(example.place.line) + ':' +
+                    std::to_string(example.place.column) + ' ' + example.path;
+    }
+    if (static_cast<std::size_t>(finding.elements) > finding.examples.size())
+        sentence += ", ...";
+    return sentence;
+}
+
 FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget target, SiteFindings& findings)
 {
     FileCheck check = checkReading(file, pageColors(read), target);

@@ -34,6 +34,17 @@ private:
 // element's verdict, and its findings added to the run's.
 FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget target, SiteFindings& findings);
 
+// The finding as one sentence: "text on the background 2.85:1, needs 4.5:1
+// (AA, light page): color: #999 at site/css/site.css:4:8 on background: #fff
+// at site/css/site.css:1:8; 12 elements on 3 pages: site/index.html:9:5
+// main > p.note, ...".
+std::string pageFindingSentence(const PageFinding& finding, ReadableTarget target);
+
+// Where a finding points: the colour's declaration, or for a colour the
+// browser gives, its first example.
+std::string pageFindingFile(const PageFinding& finding);
+SheetPlace pageFindingPlace(const PageFinding& finding);
+
 // Where a value source of the page's style was written.
 WrittenAt writtenAt(const PageStyle& style, const std::optional<ValueSource>& source);
 

@@ -106,6 +106,23 @@ Json pageOf(const PageCheck& check)
     return json;
 }
 
+Json elementOf(const ElementCheck& check)
+{
+    const ElementReading& reading = check.reading;
+    const bool resolved = reading.unresolved.empty();
+    return {{"path", check.path},
+            {"line", check.place.line},
+            {"column", check.place.column},
+            {"color", colorOrNull(reading.color)},
+            {"background", colorOrNull(reading.background)},
+            {"unresolved", resolved ? Json(nullptr) : Json(reading.unresolved)},
+            {"link", reading.link},
+            {"surrounding", reading.link ? colorOrNull(reading.surrounding) : Json(nullptr)},
+            {"cue", reading.link ? cueOf(reading.cue) : Json(nullptr)},
+            {"large", reading.large},
+            {"passes", check.passes}};
+}
+
 } // namespace
 
 std::string sheetJsonReport(const SheetCheck& check)
@@ -122,8 +139,18 @@ std::string sheetJsonReport(const SheetCheck& check)
             continue;
         }
         json["pages"] = Json::array();
-        for (const PageCheck& page : file.pages)
-            json["pages"].push_back(pageOf(page));
+        for (std::size_t index = 0; index < file.pages.size(); ++index) {
+            Json page = pageOf(file.pages[index]);
+            if (file.page && index < file.elements.size()) {
+                // The page's three colours are written in several files: the
+                // elements say where, by finding.
+                page["sources"] = Json::object();
+                page["elements"] = Json::array();
+                for (const ElementCheck& element : file.elements[index].elements)
+                    page["elements"].push_back(elementOf(element));
+            }
+            json["pages"].push_back(std::move(page));
+        }
         json["not_followed"] = Json::array();
         for (const SheetNotice& notice : file.notFollowed)
             json["not_followed"].push_back(placeOf(notice));
