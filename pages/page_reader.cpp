@@ -288,7 +288,8 @@ PageReading SchemeReader::pageColors(ColorScheme scheme) const
     PageReading page;
     page.scheme = scheme;
     ElementIndex body = kNoElement;
-    for (ElementIndex child = element(0).firstChild; child != kNoElement; child = element(child).nextSibling) {
+    for (ElementIndex child = element(0).firstChild; child != kNoElement;
+         child = element(child).nextSibling) {
         if (element(child).tag == "body" && body == kNoElement)
             body = child;
     }

@@ -151,9 +151,12 @@ private:
                                             const std::optional<std::string>& layer, int source,
                                             std::size_t at);
     void linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt);
-    void sheetText(int source, std::string_view text, const std::vector<SheetImport>& imports);
-    void importRule(int source, const SheetImport& import);
+    // A sheet's text, which begins at `origin` of its source.
+    void sheetText(int source, std::string_view text, std::size_t origin,
+                   const std::vector<SheetImport>& imports);
+    void importRule(int source, const SheetImport& import, std::size_t origin);
     int sourceOf(const std::string& path, const SheetFile& file);
+    bool titleAllows(const HtmlElement& element);
 
     ResolvedAddress resolve(std::string_view written, const std::string& from, bool fromPage) const
     {
@@ -183,6 +186,7 @@ private:
     const PageStyleInput& m_input;
     PageStyle m_style;
     std::vector<std::string> m_chain; // the sheets being read, for @import cycles
+    std::optional<std::string> m_preferredTitle;
 };
 
 std::optional<std::string> Assembler::openWrappers(std::string_view media, std::string_view supports,
@@ -221,22 +225,24 @@ int Assembler::sourceOf(const std::string& path, const SheetFile& file)
     return static_cast<int>(m_style.sources.size()) - 1;
 }
 
-void Assembler::sheetText(int source, std::string_view text, const std::vector<SheetImport>& imports)
+void Assembler::sheetText(int source, std::string_view text, std::size_t origin,
+                          const std::vector<SheetImport>& imports)
 {
     std::size_t at = 0;
     for (const SheetImport& import : imports) {
         if (import.begin > at)
-            piece(source, text.substr(at, import.begin - at), at, false);
-        importRule(source, import);
+            piece(source, text.substr(at, import.begin - at), origin + at, false);
+        importRule(source, import, origin);
         at = import.end;
     }
-    piece(source, text.substr(std::min(at, text.size())), at, false);
+    at = std::min(at, text.size());
+    piece(source, text.substr(at), origin + at, false);
 }
 
-void Assembler::importRule(int source, const SheetImport& import)
+void Assembler::importRule(int source, const SheetImport& import, std::size_t origin)
 {
     const StyleSource& from = m_style.sources[static_cast<std::size_t>(source)];
-    const std::string where = placeText(source, import.begin);
+    const std::string where = placeText(source, origin + import.begin);
     const ResolvedAddress address = resolve(import.address, from.file, from.page != nullptr);
     if (address.kind == ResolvedAddress::Kind::Remote) {
         remote(address.path, where);
@@ -259,14 +265,14 @@ void Assembler::importRule(int source, const SheetImport& import)
         return;
     }
     const std::optional<std::string> closers =
-        openWrappers(import.media, import.supports, import.layer, source, import.begin);
+        openWrappers(import.media, import.supports, import.layer, source, origin + import.begin);
     if (!closers)
         return;
     m_chain.push_back(address.path);
     const int imported = sourceOf(address.path, file);
-    sheetText(imported, *file.text, file.imports);
+    sheetText(imported, *file.text, 0, file.imports);
     m_chain.pop_back();
-    made(*closers, source, import.begin);
+    made(*closers, source, origin + import.begin);
 }
 
 void Assembler::linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt)
@@ -281,7 +287,7 @@ void Assembler::linkedSheet(const std::string& path, std::string_view media, std
     if (!closers)
         return;
     m_chain.push_back(path);
-    sheetText(sourceOf(path, file), *file.text, file.imports);
+    sheetText(sourceOf(path, file), *file.text, 0, file.imports);
     m_chain.pop_back();
     made(*closers, kPage, linkAt);
 }
@@ -291,6 +297,18 @@ bool cssType(const HtmlElement& element)
 {
     const HtmlAttribute* type = element.attribute("type");
     return !type || type->value.empty() || asciiLowerCase(type->value) == "text/css";
+}
+
+// A sheet with a title belongs to a set; only the first title's set is
+// the page's preferred one, and the sheets of other titles stay off.
+bool Assembler::titleAllows(const HtmlElement& element)
+{
+    const HtmlAttribute* title = element.attribute("title");
+    if (!title || title->value.empty())
+        return true;
+    if (!m_preferredTitle)
+        m_preferredTitle = title->value;
+    return *m_preferredTitle == title->value;
 }
 
 PageStyle Assembler::run()
@@ -303,7 +321,7 @@ PageStyle Assembler::run()
             const HtmlAttribute* rel = element.attribute("rel");
             const HtmlAttribute* href = element.attribute("href");
             if (!rel || !href || !hasToken(rel->value, "stylesheet") || hasToken(rel->value, "alternate") ||
-                element.attribute("disabled") || !cssType(element))
+                element.attribute("disabled") || !cssType(element) || !titleAllows(element))
                 continue;
             const HtmlAttribute* media = element.attribute("media");
             const ResolvedAddress address = resolve(href->value, m_input.pageFile, true);
@@ -314,13 +332,14 @@ PageStyle Assembler::run()
             else
                 m_style.warnings.push_back(placeText(kPage, element.offset) + ": the sheet '" + href->value +
                                            "' is not read: " + address.why);
-        } else if (element.styleText && cssType(element)) {
+        } else if (element.styleText && cssType(element) && titleAllows(element)) {
             const HtmlAttribute* media = element.attribute("media");
             const std::optional<std::string> closers =
                 openWrappers(media ? media->value : "", {}, std::nullopt, kPage, element.offset);
             if (!closers)
                 continue;
-            piece(kPage, page().text(*element.styleText), element.styleText->begin, false);
+            const std::string_view text = page().text(*element.styleText);
+            sheetText(kPage, text, element.styleText->begin, sheetFileOf(std::string(text)).imports);
             made(*closers, kPage, element.offset);
         }
     }
