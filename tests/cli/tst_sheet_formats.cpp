@@ -106,8 +106,8 @@ void TestSheetFormats::arguments_data()
         << QString();
     QTest::newRow("a colour among sheets")
         << QStringList{QStringLiteral("a.css"), QStringLiteral("ffffff")}
-        << QStringLiteral("'ffffff' is no style sheet (FILE.css or - for standard input): give either style "
-                          "sheets or three colors, not both");
+        << QStringLiteral("'ffffff' is no style sheet, page or folder (FILE.css, - for standard input, "
+                          "PAGE.html or a folder of pages): give either those or three colors, not both");
     QTest::newRow("--json belongs to the colours")
         << QStringList{QStringLiteral("a.css"), QStringLiteral("--json")}
         << QStringLiteral("'--json' belongs to the three-color form; with style sheets use --format json");
@@ -117,7 +117,7 @@ void TestSheetFormats::arguments_data()
                                            "--format 'xml': expected text, json, sarif, github or junit");
     QTest::newRow("an option of the form, no sheet")
         << QStringList{QStringLiteral("--format"), QStringLiteral("json")}
-        << QStringLiteral("no style sheet given: name FILE.css, or - for standard input");
+        << QStringLiteral("no style sheet or page given: name FILE.css, - for standard input, PAGE.html or a folder");
     QTest::newRow("standard input twice") << QStringList{QStringLiteral("-"), QStringLiteral("-")}
                                           << QStringLiteral("standard input can be read only once");
     QTest::newRow("scope without its selector")
