@@ -89,8 +89,15 @@ void SiteFindings::add(const std::string& page, const HtmlDocument& document, co
             m_findings.push_back(std::move(finding));
         }
         PageFinding& finding = m_findings[found->second];
-        if (ratio && (!finding.ratio || *ratio < *finding.ratio))
+        if (ratio && (!finding.ratio || *ratio < *finding.ratio)) {
             finding.ratio = ratio;
+            if (rule != FindingRule::LinksAgainstText && reading.color && reading.background) {
+                const std::optional<ColorSuggestion> suggestion =
+                    suggestionOnBackground(*reading.background, *reading.color, target);
+                finding.suggestion = suggestion ? std::optional<Color>(suggestion->color) : std::nullopt;
+                finding.suggestionRatio = suggestion ? suggestion->ratio : 1;
+            }
+        }
         ++finding.elements;
         finding.pages.insert(page);
         if (finding.examples.size() < kExamples)
@@ -107,6 +114,21 @@ void SiteFindings::add(const std::string& page, const HtmlDocument& document, co
     if (element.linkRatio && *element.linkRatio < kLinkTextRatio)
         record(FindingRule::LinksAgainstText, reading.colorSource, reading.surroundingSource,
                element.linkRatio, kLinkTextRatio);
+}
+
+std::string pageFindingTitle(const PageFinding& finding)
+{
+    switch (finding.rule) {
+    case FindingRule::LinksOnBackground:
+        return "Links on the background";
+    case FindingRule::LinksAgainstText:
+        return "Links against the text";
+    case FindingRule::UnresolvedColor:
+        return "Unresolved color";
+    default:
+        break;
+    }
+    return "Text on the background";
 }
 
 std::string pageFindingFile(const PageFinding& finding)
@@ -153,6 +175,9 @@ std::string pageFindingSentence(const PageFinding& finding, ReadableTarget targe
     }
     if (static_cast<std::size_t>(finding.elements) > finding.examples.size())
         sentence += ", ...";
+    if (finding.suggestion)
+        sentence += "; nearest readable " + colorText(*finding.suggestion) + " (" +
+                    ratioText(finding.suggestionRatio) + ")";
     return sentence;
 }
 

@@ -40,6 +40,10 @@ FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget targe
 // main > p.note, ...".
 std::string pageFindingSentence(const PageFinding& finding, ReadableTarget target);
 
+// "Text on the background", "Links on the background", "Links against the
+// text", "Unresolved color".
+std::string pageFindingTitle(const PageFinding& finding);
+
 // Where a finding points: the colour's declaration, or for a colour the
 // browser gives, its first example.
 std::string pageFindingFile(const PageFinding& finding);

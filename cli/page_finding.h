@@ -20,8 +20,10 @@ enum class FindingRule : int;
 struct WrittenAt {
     std::string file; // empty: the browser's own colour
     SheetPlace place;
-    std::string declaration;        // "color: #777"
-    std::optional<ByteRange> value; // in the file, where a plain replacement will do
+    std::string declaration; // "color: #777"
+    // The value's bytes in the file, where a plain replacement in a sheet
+    // or a <style> block will do.
+    std::optional<ByteRange> value;
 };
 
 struct PageExample {
@@ -38,6 +40,9 @@ struct PageFinding {
     std::optional<double> ratio; // the worst among its elements; none when unresolved
     double needs = 4.5;
     std::string unresolved;
+    // The nearest readable colour for the worst element's, on its background.
+    std::optional<Color> suggestion;
+    double suggestionRatio = 1;
     int elements = 0;
     std::set<std::string> pages;
     std::vector<PageExample> examples; // up to five

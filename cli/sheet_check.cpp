@@ -40,6 +40,8 @@ std::optional<ColorSuggestion> nearerAnswer(const ReadableSuggestion& suggestion
     return ColorSuggestion{*answer.color, answer.ratio, *suggestion.nearer};
 }
 
+} // namespace
+
 // The nearest readable colour for a foreground that only has to stand out
 // from the background. The walk of the text slot on the page {back,
 // foreground, back} judges exactly that: its link/text constraint then
@@ -49,6 +51,8 @@ std::optional<ColorSuggestion> suggestionOnBackground(Color back, Color foregrou
 {
     return nearerAnswer(readableSuggestion({back, foreground, back}, 2, target));
 }
+
+namespace {
 
 std::optional<ColorSuggestion> pairSuggestion(const PageReading& page, const PairCheck& pair,
                                               ReadableTarget target)

@@ -120,6 +120,10 @@ struct SheetCheck {
     std::vector<PageFinding> pageFindings; // over every page, grouped by cause
 };
 
+// The nearest readable colour for a foreground on a background, if it does
+// not pass already.
+std::optional<ColorSuggestion> suggestionOnBackground(Color back, Color foreground, ReadableTarget target);
+
 // The checks of one sheet's reading at the target.
 FileCheck checkReading(std::string file, const SheetReading& reading, ReadableTarget target);
 

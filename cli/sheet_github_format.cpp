@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The GitHub Actions format: one workflow command per finding, which the
 // runner shows as an annotation on the file and line.
+#include "cli/page_check.h"
 #include "cli/sheet_formats.h"
 
 namespace tinctor {
@@ -57,6 +58,14 @@ std::string sheetGithubReport(const SheetCheck& check)
             commands +=
                 ",title=" + escaped(finding.title, true) + "::" + escaped(finding.detail, false) + '\n';
         }
+    }
+    for (const PageFinding& finding : check.pageFindings) {
+        const SheetPlace place = pageFindingPlace(finding);
+        commands += std::string(finding.rule == FindingRule::UnresolvedColor ? "::warning" : "::error") +
+                    " file=" + escaped(pageFindingFile(finding), true) +
+                    ",line=" + std::to_string(place.line) + ",col=" + std::to_string(place.column) +
+                    ",title=" + escaped(pageFindingTitle(finding), true) +
+                    "::" + escaped(pageFindingSentence(finding, check.target), false) + '\n';
     }
     return commands;
 }

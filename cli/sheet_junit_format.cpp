@@ -2,6 +2,7 @@
 // The JUnit XML format, for CI servers that read nothing else: a test suite
 // per file, a test case per page and pair. A pair that is not required
 // passes whatever its ratio, as it does in every format.
+#include "cli/page_check.h"
 #include "cli/sheet_formats.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ std::string suiteOf(const FileCheck& file)
                  "\" name=\"read\">\n      <error message=\"" + xmlText(*file.problem) +
                  "\"/>\n    </testcase>\n";
     }
-    for (std::size_t index = 0; index < file.pages.size(); ++index) {
+    // A page's verdicts are its findings, in the suite of their own.
+    for (std::size_t index = 0; index < (file.page ? 0 : file.pages.size()); ++index) {
         const PageCheck& page = file.pages[index];
         const std::string className = xmlText(file.file) + '.' + std::string(schemeWord(page.page.scheme));
         for (const PairCheck& pair : page.pairs) {
@@ -96,13 +98,40 @@ std::string suiteOf(const FileCheck& file)
            cases + "  </testsuite>\n";
 }
 
+// Every page checked is a test case; every finding over pages a failure of
+// the first page it names.
+std::string pagesSuite(const SheetCheck& check)
+{
+    std::string cases;
+    int tests = 0;
+    int failures = 0;
+    for (const FileCheck& file : check.files) {
+        if (!file.page)
+            continue;
+        ++tests;
+        std::string failed;
+        for (const PageFinding& finding : check.pageFindings) {
+            if (!finding.pages.empty() && *finding.pages.begin() == file.file)
+                failed += failureElement(pageFindingSentence(finding, check.target), "contrast");
+        }
+        failures += failed.empty() && !file.fails ? 0 : 1;
+        cases += "    <testcase classname=\"pages\" name=\"" + xmlText(file.file) + '"' +
+                 (failed.empty() ? std::string("/>\n") : ">\n" + failed + "    </testcase>\n");
+    }
+    if (tests == 0)
+        return {};
+    return "  <testsuite name=\"pages\" tests=\"" + std::to_string(tests) + "\" failures=\"" +
+           std::to_string(failures) + "\" errors=\"0\">\n" + cases + "  </testsuite>\n";
+}
+
 } // namespace
 
 std::string sheetJunitReport(const SheetCheck& check)
 {
     std::string suites;
     for (const FileCheck& file : check.files)
-        suites += suiteOf(file);
+        suites += file.page ? std::string() : suiteOf(file);
+    suites += pagesSuite(check);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"tinctor-contrast\">\n" + suites +
            "</testsuites>\n";
 }

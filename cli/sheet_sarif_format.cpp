@@ -3,6 +3,7 @@
 // each pair and for each other kind of finding, a result per finding at its
 // declaration, and each suggestion as a fix that replaces the bytes of the
 // colour's value. Columns count Unicode code points, as the reader does.
+#include "cli/page_check.h"
 #include "cli/sheet_formats.h"
 
 #include "identity/identity.h"
@@ -88,6 +89,52 @@ Json artifact(const std::string& file)
     return {{"uri", fileUri(file)}};
 }
 
+Json regionOf(SheetPlace place)
+{
+    return {{"startLine", place.line}, {"startColumn", place.column}};
+}
+
+Json fixOf(const std::string& file, ByteRange bytes, Color replacement)
+{
+    const Json change = {
+        {"deletedRegion", {{"byteOffset", bytes.begin}, {"byteLength", bytes.end - bytes.begin}}},
+        {"insertedContent", {{"text", colorText(replacement)}}}};
+    return Json::array(
+        {{{"description", {{"text", "Use the nearest readable color " + colorText(replacement) + '.'}}},
+          {"artifactChanges",
+           Json::array({{{"artifactLocation", artifact(file)}, {"replacements", Json::array({change})}}})}}});
+}
+
+// A finding over pages: at the colour's declaration, its example elements
+// as related locations.
+Json pageResultOf(const PageFinding& finding, ReadableTarget target)
+{
+    const std::size_t index = ruleIndex(finding.rule);
+    std::string message = pageFindingSentence(finding, target);
+    message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+    const std::string file = pageFindingFile(finding);
+    Json location = {{"artifactLocation", artifact(file)}, {"region", regionOf(pageFindingPlace(finding))}};
+    Json related = Json::array();
+    for (std::size_t at = 0; at < finding.examples.size(); ++at) {
+        const PageExample& example = finding.examples[at];
+        related.push_back(
+            {{"id", at + 1},
+             {"physicalLocation",
+              {{"artifactLocation", artifact(example.file)}, {"region", regionOf(example.place)}}},
+             {"message", {{"text", example.path}}}});
+    }
+    const bool unresolved = finding.rule == FindingRule::UnresolvedColor;
+    Json result = {{"ruleId", kRules[index].id},
+                   {"ruleIndex", index},
+                   {"level", unresolved ? "warning" : "error"},
+                   {"message", {{"text", message + '.'}}},
+                   {"locations", Json::array({{{"physicalLocation", std::move(location)}}})},
+                   {"relatedLocations", std::move(related)}};
+    if (finding.suggestion && finding.color.value)
+        result["fixes"] = fixOf(finding.color.file, *finding.color.value, *finding.suggestion);
+    return result;
+}
+
 Json resultOf(const std::string& file, const Finding& finding)
 {
     const std::size_t index = ruleIndex(finding.rule);
@@ -97,23 +144,14 @@ Json resultOf(const std::string& file, const Finding& finding)
     // A finding about the whole file (the browser's default colour, an
     // unreadable file) points at its start.
     const SheetPlace place = finding.place.value_or(SheetPlace{});
-    location["region"] = {{"startLine", place.line}, {"startColumn", place.column}};
+    location["region"] = regionOf(place);
     Json result = {{"ruleId", kRules[index].id},
                    {"ruleIndex", index},
                    {"level", std::string(severityWord(finding.severity))},
                    {"message", {{"text", message + '.'}}},
                    {"locations", Json::array({{{"physicalLocation", std::move(location)}}})}};
-    if (finding.replacement && finding.replacedBytes) {
-        const ByteRange bytes = *finding.replacedBytes;
-        const Json replacement = {
-            {"deletedRegion", {{"byteOffset", bytes.begin}, {"byteLength", bytes.end - bytes.begin}}},
-            {"insertedContent", {{"text", colorText(*finding.replacement)}}}};
-        result["fixes"] = Json::array(
-            {{{"description",
-               {{"text", "Use the nearest readable color " + colorText(*finding.replacement) + '.'}}},
-              {"artifactChanges", Json::array({{{"artifactLocation", artifact(file)},
-                                                {"replacements", Json::array({replacement})}}})}}});
-    }
+    if (finding.replacement && finding.replacedBytes)
+        result["fixes"] = fixOf(file, *finding.replacedBytes, *finding.replacement);
     return result;
 }
 
@@ -129,6 +167,8 @@ std::string sheetSarifReport(const SheetCheck& check)
         for (const Finding& finding : file.findings)
             results.push_back(resultOf(file.file, finding));
     }
+    for (const PageFinding& finding : check.pageFindings)
+        results.push_back(pageResultOf(finding, check.target));
     const Json driver = {{"name", "tinctor-contrast"},
                          {"version", std::string(identity::kVersion)},
                          {"informationUri", std::string(identity::kHomePage)},

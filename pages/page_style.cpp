@@ -135,6 +135,7 @@ private:
                       std::string_view text, std::size_t at, bool verbatim)
     {
         m_style.attached.push_back({m_style.text.size(), static_cast<int>(element), kind});
+        m_attaching = true;
         made("*{", source, at);
         if (verbatim) {
             piece(source, text, at, true);
@@ -142,6 +143,7 @@ private:
             made(text, source, at);
         }
         made("}\n", source, at);
+        m_attaching = false;
     }
 
     // Opens the rules that hold a sheet under its media, supports() and
@@ -187,6 +189,7 @@ private:
     PageStyle m_style;
     std::vector<std::string> m_chain; // the sheets being read, for @import cycles
     std::optional<std::string> m_preferredTitle;
+    bool m_attaching = false;
 };
 
 std::optional<std::string> Assembler::openWrappers(std::string_view media, std::string_view supports,
@@ -366,11 +369,14 @@ SourcePlace PageStyle::placeOf(std::size_t byte) const
         return result;
     const StyleSegment& found = *std::prev(segment);
     result.source = found.source;
+    result.attached = found.attached;
     result.offset = found.sourceBegin + (found.verbatim ? std::min(byte, found.end) - found.begin : 0);
+    result.fileOffset = result.offset;
     const StyleSource& source = sources[static_cast<std::size_t>(found.source)];
     if (source.page) {
         const TextPlace place = source.page->placeOf(result.offset);
         result.place = {static_cast<int>(place.line), static_cast<int>(place.column)};
+        result.fileOffset = place.fileOffset;
     } else {
         m_places.resize(sources.size());
         auto& places = m_places[static_cast<std::size_t>(found.source)];

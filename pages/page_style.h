@@ -37,13 +37,16 @@ struct StyleSegment {
     int source = 0;
     std::size_t sourceBegin = 0;
     bool verbatim = true;
+    bool attached = false; // part of a style attribute or a hint
 };
 
 // Where a byte of the page's style was written.
 struct SourcePlace {
     int source = 0;
-    std::size_t offset = 0; // in the source's text
-    SheetPlace place;       // line and column in its file
+    std::size_t offset = 0;     // in the source's text
+    std::size_t fileOffset = 0; // the byte of the file it was decoded from
+    SheetPlace place;           // line and column in its file
+    bool attached = false;      // in a style attribute or a legacy attribute
 };
 
 class PageStyle {
