@@ -44,8 +44,11 @@ constexpr std::size_t kPropertyCount = 17;
 // it; a colour property says so in `color`, as ComputedColor does.
 struct ComputedValue {
     ComputedColor color;
-    std::optional<std::string> keyword; // lower case: "dark", "underline", "solid", "italic", "none"
-    std::optional<double> number;       // font-weight, a border's width, font-size in px, opacity
+    // Lower case: "dark", "underline", "solid", "italic", "none", "inline flex";
+    // "image" for a background image, "monospace" or "other" for a font
+    // family, the keyword of a font size ("small") that came from one.
+    std::optional<std::string> keyword;
+    std::optional<double> number; // font-weight, a border's width, font-size in px, opacity
     std::string unresolved;
     // font-size: the size owes nothing to the default font size (px, pt, a
     // system font), so a change to or from the monospace font keeps it.

@@ -77,10 +77,18 @@ std::string reasonOf(const ElementStyle& style, const QString& property)
         return style.unresolved.backgroundImage;
     if (property == u"font-weight")
         return style.unresolved.fontWeight;
+    if (property == u"font-style")
+        return style.unresolved.fontStyle;
     if (property == u"font-size")
         return style.unresolved.fontSize;
     if (property == u"display")
         return style.unresolved.display;
+    if (property == u"visibility")
+        return style.unresolved.visibility;
+    if (property == u"position")
+        return style.unresolved.position;
+    if (property == u"transform")
+        return style.unresolved.transform;
     if (property == u"opacity")
         return style.unresolved.opacity;
     return {};
