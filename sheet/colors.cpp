@@ -18,13 +18,26 @@ using Kind = SheetToken::Kind;
 
 constexpr std::array<std::string_view, 5> kColorFunctions = {"rgb", "rgba", "hsl", "hsla", "hwb"};
 constexpr std::array<std::string_view, 2> kOkFunctions = {"oklab", "oklch"};
-// System colours other than the three above: their values depend on the
-// browser and the platform.
-constexpr std::array<std::string_view, 24> kOtherSystemColors = {
-    "accentcolor",  "accentcolortext", "activetext",       "buttonborder", "buttonface",    "buttontext",
-    "field",        "fieldtext",       "graytext",         "highlight",    "highlighttext", "mark",
-    "marktext",     "selecteditem",    "selecteditemtext", "visitedtext",  "activeborder",  "activecaption",
-    "appworkspace", "background",      "buttonhighlight",  "buttonshadow", "captiontext",   "infobackground"};
+struct NamedSystemColor {
+    std::string_view name;
+    Color SystemColors::*color;
+};
+constexpr std::array<NamedSystemColor, 9> kKnownSystemColors = {{
+    {"canvas", &SystemColors::canvas},
+    {"canvastext", &SystemColors::canvasText},
+    {"linktext", &SystemColors::linkText},
+    {"buttonface", &SystemColors::buttonFace},
+    {"buttontext", &SystemColors::buttonText},
+    {"field", &SystemColors::field},
+    {"fieldtext", &SystemColors::fieldText},
+    {"mark", &SystemColors::mark},
+    {"marktext", &SystemColors::markText},
+}};
+// The other system colours: their values depend on the browser and the platform.
+constexpr std::array<std::string_view, 18> kOtherSystemColors = {
+    "accentcolor",   "accentcolortext", "activetext",       "buttonborder", "graytext",     "highlight",
+    "highlighttext", "selecteditem",    "selecteditemtext", "visitedtext",  "activeborder", "activecaption",
+    "appworkspace",  "background",      "buttonhighlight",  "buttonshadow", "captiontext",  "infobackground"};
 
 // A calc() result and its type.
 struct Calculated {
@@ -116,12 +129,10 @@ ColorValue ColorReader::single(std::size_t piece) const
         value.rgba = {0, 0, 0, 0};
     } else if (name == "currentcolor") {
         value.kind = ColorValue::Kind::CurrentColor;
-    } else if (name == "canvas" || name == "canvastext" || name == "linktext") {
-        const SystemColors& colors = systemColors(m_used);
+    } else if (const auto known = std::ranges::find(kKnownSystemColors, name, &NamedSystemColor::name);
+               known != kKnownSystemColors.end()) {
         value.kind = ColorValue::Kind::Color;
-        value.rgba = rgbaOf(name == "canvas"       ? colors.canvas
-                            : name == "canvastext" ? colors.canvasText
-                                                   : colors.linkText);
+        value.rgba = rgbaOf(systemColors(m_used).*(known->color));
         value.dependsOnScheme = true;
     } else if (std::find(kOtherSystemColors.begin(), kOtherSystemColors.end(), name) !=
                    kOtherSystemColors.end() ||

@@ -3,8 +3,9 @@
 
 // Reads the colour in a value after var() substitution: the colours the
 // colour parser reads (any alpha), transparent, currentcolor, light-dark()
-// for the element's colour scheme, the system colours Canvas, CanvasText
-// and LinkText, and calc() inside the colour functions. A value that is no
+// for the element's colour scheme, the system colours Canvas, CanvasText,
+// LinkText, ButtonFace, ButtonText, Field, FieldText, Mark and MarkText,
+// and calc() inside the colour functions. A value that is no
 // colour is invalid, as the browser would drop it; one the reader cannot
 // evaluate (color-mix(), lab(), relative colours, other system colours) is
 // "not evaluated", naming what and where.
@@ -23,14 +24,25 @@
 
 namespace tinctor {
 
-// The system colours the reader knows, for a light and a dark used scheme.
+// The system colours the reader knows, for a light and a dark used scheme:
+// the browser's defaults, which the platform does not change.
 struct SystemColors {
     Color canvas;
     Color canvasText;
     Color linkText;
+    Color buttonFace;
+    Color buttonText;
+    Color field;
+    Color fieldText;
+    Color mark; // Mark and MarkText are the same in both schemes
+    Color markText;
 };
-constexpr SystemColors kLightSystemColors = {{255, 255, 255}, {0, 0, 0}, {0, 0, 238}};
-constexpr SystemColors kDarkSystemColors = {{18, 18, 18}, {255, 255, 255}, {158, 158, 255}};
+constexpr SystemColors kLightSystemColors = {{255, 255, 255}, {0, 0, 0},     {0, 0, 238},
+                                             {239, 239, 239}, {0, 0, 0},     {255, 255, 255},
+                                             {0, 0, 0},       {255, 255, 0}, {0, 0, 0}};
+constexpr SystemColors kDarkSystemColors = {{18, 18, 18},    {255, 255, 255}, {158, 158, 255},
+                                            {107, 107, 107}, {255, 255, 255}, {59, 59, 59},
+                                            {255, 255, 255}, {255, 255, 0},   {0, 0, 0}};
 
 const SystemColors& systemColors(ColorScheme used);
 

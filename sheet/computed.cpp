@@ -3,6 +3,7 @@
 
 #include "css/characters.h"
 #include "sheet/color_properties.h"
+#include "sheet/font_properties.h"
 #include "sheet/properties.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ public:
                   const PageCascade& cascade, ColorScheme preferred, LinkState state)
         : m_parsed(parsed), m_tokens(parsed.tokens.list), m_sheet(sheet), m_page(page), m_cascade(cascade),
           m_preferred(preferred), m_state(state), m_custom(parsed, sheet, page, cascade),
-          m_anyAnimation(anyKeyframes(sheet))
+          m_anyAnimation(anyKeyframes(sheet)), m_root(page.html >= 0 ? page.html : 0)
     {}
 
     std::vector<ElementStyle> run();
@@ -104,6 +105,8 @@ private:
         return value;
     }
     void animate(int element, ElementStyle& style);
+    void readText(int element, ElementStyle& style);
+    void readShowing(int element, ElementStyle& style);
 
     const ParsedSheet& m_parsed;
     const std::vector<SheetToken>& m_tokens;
@@ -119,6 +122,7 @@ private:
     // animation of a custom property on it or around it runs.
     std::vector<std::string> m_animatedBelow;
     const ColorKeyframes m_anyAnimation;
+    const int m_root;
 };
 
 ValueContext StyleComputer::contextOf(int element, PropertyId id) const
@@ -131,8 +135,10 @@ ValueContext StyleComputer::contextOf(int element, PropertyId id) const
             .preferred = m_preferred,
             .link = m_page.elements[at].link,
             .element = &m_page.elements[at],
+            .page = &m_page,
             .state = m_state,
             .parent = parent >= 0 ? &m_values[static_cast<std::size_t>(parent)][indexOf(id)] : nullptr,
+            .root = element != m_root ? &m_values[static_cast<std::size_t>(m_root)][indexOf(id)] : nullptr,
             .color = &m_values[at][indexOf(PropertyId::Color)].color};
 }
 
@@ -159,6 +165,9 @@ Choice StyleComputer::choose(int element, const PropertyRow& row, const ValueCon
     for (const CascadeCandidate* candidate : candidates) {
         // A rule that matches only a visited link sets only colours.
         if (candidate->visitedOnly && !row.colour)
+            continue;
+        // ::first-line and ::first-letter set text properties alone.
+        if (candidate->paintsText && !row.onFirstLine)
             continue;
         if (reverting && candidate->declaration->important == reverting->declaration->important &&
             candidate->layerRank == reverting->layerRank)
@@ -217,6 +226,10 @@ ComputedValue StyleComputer::compute(int element, PropertyId id)
 {
     const PropertyRow& row = propertyRow(id);
     const ValueContext context = contextOf(element, id);
+    if (row.browsersImportant) {
+        if (std::optional<ComputedValue> important = row.browsersImportant(context))
+            return *important;
+    }
     const Choice choice = choose(element, row, context);
     ComputedValue value = chosenValue(element, row, context, choice);
     value.tookVar = choice.candidate && usesVar(m_tokens, *choice.candidate->declaration);
@@ -345,10 +358,60 @@ std::vector<ElementStyle> StyleComputer::run()
             style.bottomBorder = false;
         else if (borderStyle.keyword && borderWidth.number)
             style.bottomBorder = *borderWidth.number != 0;
-        style.fontWeight = computeInto(element, PropertyId::FontWeight).number;
-        style.fontStyle = computeInto(element, PropertyId::FontStyle).keyword;
+        readText(element, style);
+        readShowing(element, style);
     }
     return m_styles;
+}
+
+// The text's weight, style and size. The size is computed after the
+// family, which it depends on.
+void StyleComputer::readText(int element, ElementStyle& style)
+{
+    const ComputedValue& weight = computeInto(element, PropertyId::FontWeight);
+    style.fontWeight = weight.number;
+    style.unresolved.fontWeight = weight.unresolved;
+    const ComputedValue& fontStyle = computeInto(element, PropertyId::FontStyle);
+    style.fontStyle = fontStyle.keyword;
+    style.unresolved.fontStyle = fontStyle.unresolved;
+
+    const ComputedValue& family = computeInto(element, PropertyId::FontFamily);
+    ComputedValue& size = computeInto(element, PropertyId::FontSize);
+    const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
+    fitSizeToFamily(size, family,
+                    parent >= 0 ? &m_values[static_cast<std::size_t>(parent)][indexOf(PropertyId::FontFamily)]
+                                : nullptr,
+                    m_page.quirks);
+    style.fontSize = size.number;
+    style.unresolved.fontSize = size.unresolved;
+}
+
+// Whether and how the element shows, and what lies on its background.
+void StyleComputer::readShowing(int element, ElementStyle& style)
+{
+    const ComputedValue& image =
+        m_values[static_cast<std::size_t>(element)][indexOf(PropertyId::BackgroundImage)];
+    if (image.keyword)
+        style.backgroundImage = *image.keyword != "none";
+    else
+        style.unresolved.backgroundImage = image.unresolved;
+
+    const ComputedValue& display = computeInto(element, PropertyId::Display);
+    style.display = display.keyword;
+    style.unresolved.display = display.unresolved;
+    const ComputedValue& visibility = computeInto(element, PropertyId::Visibility);
+    style.visibility = visibility.keyword;
+    style.unresolved.visibility = visibility.unresolved;
+    const ComputedValue& position = computeInto(element, PropertyId::Position);
+    style.position = position.keyword;
+    style.unresolved.position = position.unresolved;
+    const ComputedValue& transform = computeInto(element, PropertyId::Transform);
+    if (transform.keyword)
+        style.transformed = *transform.keyword != "none";
+    style.unresolved.transform = transform.unresolved;
+    const ComputedValue& opacity = computeInto(element, PropertyId::Opacity);
+    style.opacity = opacity.number;
+    style.unresolved.opacity = opacity.unresolved;
 }
 
 } // namespace

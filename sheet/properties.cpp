@@ -2,7 +2,10 @@
 #include "sheet/properties.h"
 
 #include "css/characters.h"
+#include "sheet/browser_styles.h"
 #include "sheet/color_properties.h"
+#include "sheet/font_properties.h"
+#include "sheet/visibility_properties.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +18,6 @@ using Kind = SheetToken::Kind;
 
 constexpr std::array<std::string_view, 10> kBorderStyles = {"none",   "hidden", "dotted", "dashed", "solid",
                                                             "double", "groove", "ridge",  "inset",  "outset"};
-constexpr std::array<std::string_view, 6> kSystemFonts = {"caption",     "icon",          "menu",
-                                                          "message-box", "small-caption", "status-bar"};
-
-const SheetToken& tokenOf(const ValueContext& context, const std::vector<ValuePiece>& pieces, std::size_t at)
-{
-    return context.tokens()[pieces[at].token];
-}
 
 // The properties that read their value as written are unsure of var().
 ComputedValue varNotEvaluated(const ValueContext& context, const SheetDeclaration& declaration)
@@ -88,26 +84,7 @@ std::optional<ComputedValue> parseColorScheme(const ValueContext& context, const
 
 ComputedValue canvasText(const ValueContext& context)
 {
-    ComputedColor initial;
-    initial.rgba = rgbaOf(systemColors(context.used).canvasText);
-    initial.dependsOnScheme = true;
-    initial.resolvedIn = context.used;
-    return colorValue(initial);
-}
-
-std::optional<ComputedValue> linkText(const ValueContext& context)
-{
-    if (!context.link)
-        return std::nullopt;
-    ComputedColor link;
-    link.dependsOnScheme = true;
-    link.resolvedIn = context.used;
-    if (context.state == LinkState::Visited || context.state == LinkState::Active) {
-        link.unresolved = "the browser's own colour for a visited or active link is not evaluated";
-        return colorValue(link);
-    }
-    link.rgba = rgbaOf(systemColors(context.used).linkText);
-    return colorValue(link);
+    return systemColorValue(context, &SystemColors::canvasText);
 }
 
 // A colour as the element computes it; none when invalid.
@@ -165,10 +142,13 @@ std::optional<ComputedValue> parseBackgroundImage(const ValueContext& context,
     if (!image)
         return keywordValue("none");
     const std::size_t nameByte = context.tokens()[declaration.nameToken].begin;
-    return unsure(
+    // The image is known to be there; what it shows behind the text is not.
+    ComputedValue value = unsure(
         "an image behind the text (" +
         std::string(context.sheet.text.substr(nameByte, declaration.valueEnd - nameByte).substr(0, 60)) +
         " at " + context.sheet.places.written(nameByte) + ") is not evaluated");
+    value.keyword = "image";
+    return value;
 }
 
 std::optional<ComputedValue> parseBackgroundColor(const ValueContext& context,
@@ -190,11 +170,6 @@ std::optional<ComputedValue> parseBackgroundColor(const ValueContext& context,
 }
 
 // text-decoration-line
-
-std::optional<ComputedValue> underlinedLink(const ValueContext& context)
-{
-    return context.link ? std::optional<ComputedValue>(keywordValue("underline")) : std::nullopt;
-}
 
 std::optional<ComputedValue> parseDecorationLine(const ValueContext& context, const SheetDeclaration&,
                                                  const std::vector<ValuePiece>& pieces)
@@ -274,7 +249,7 @@ std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const 
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
-        if (token.kind == Kind::Ident && std::ranges::find(kSystemFonts, word) != kSystemFonts.end())
+        if (token.kind == Kind::Ident && isSystemFont(word))
             return unsure("the system font " + word + " is not evaluated");
         if (token.kind == Kind::Number && declaration.name == "font-weight")
             return numberValue(token.number);
@@ -286,10 +261,7 @@ std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const 
         if (token.kind == Kind::Ident && (word == "bolder" || word == "lighter")) {
             if (!inherited)
                 return unsure("the parent's font weight is unresolved");
-            const double w = *inherited;
-            if (word == "bolder")
-                return numberValue(w < 350 ? 400 : w < 550 ? 700 : std::max(w, 900.0));
-            return numberValue(w < 100 ? w : w < 550 ? 100 : w < 750 ? 400 : 700);
+            return numberValue(word == "bolder" ? bolderWeight(*inherited) : lighterWeight(*inherited));
         }
         if (token.kind == Kind::Dimension || token.kind == Kind::Percentage)
             break; // the font size: the weight comes before it
@@ -305,7 +277,7 @@ std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const S
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
-        if (token.kind == Kind::Ident && std::ranges::find(kSystemFonts, word) != kSystemFonts.end())
+        if (token.kind == Kind::Ident && isSystemFont(word))
             return unsure("the system font " + word + " is not evaluated");
         if (token.kind == Kind::Ident && (word == "italic" || word == "oblique"))
             return keywordValue(word);
@@ -349,6 +321,20 @@ std::optional<ComputedValue> parseAnimationName(const ValueContext& context,
     return value;
 }
 
+// Validity as the parser reads the value: invalid where it gives none,
+// unsure where it is unsure.
+template<std::optional<ComputedValue> (*parse)(const ValueContext&, const SheetDeclaration&,
+                                               const std::vector<ValuePiece>&)>
+Validity parsedValidity(const ValueContext& context, const SheetDeclaration& declaration)
+{
+    const std::optional<ComputedValue> value = parse(context, declaration, piecesOf(declaration));
+    if (!value)
+        return {Truth::No, {}};
+    if (!value->unresolved.empty())
+        return {Truth::Maybe, value->unresolved};
+    return {};
+}
+
 // In the order of PropertyId.
 const std::array<PropertyRow, kPropertyCount> kProperties = {{
     {.name = "color-scheme",
@@ -362,7 +348,7 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
      .inherited = true,
      .colour = true,
      .initial = canvasText,
-     .browsers = linkText,
+     .browsers = browsersColor,
      .valid = colorValidity,
      .parse = parseColor},
     {.name = "background-image",
@@ -374,12 +360,13 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
      .shorthands = {"background", "all"},
      .colour = true,
      .initial = transparent,
+     .browsers = browsersBackgroundColor,
      .valid = backgroundValidity,
      .parse = parseBackgroundColor},
     {.name = "text-decoration-line",
      .shorthands = {"text-decoration", "all"},
      .initial = [](const ValueContext&) { return keywordValue("none"); },
-     .browsers = underlinedLink,
+     .browsers = browsersDecorationLine,
      .parse = parseDecorationLine},
     {.name = "border-bottom-style",
      .shorthands = {"border-bottom", "border-style", "border", "border-block-end-style", "border-block-end",
@@ -398,6 +385,7 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
      .inherited = true,
      .substitutesVar = false,
      .initial = [](const ValueContext&) { return numberValue(400); },
+     .browsers = browsersFontWeight,
      .valid = fontWeightValidity,
      .parse = parseFontWeight},
     {.name = "font-style",
@@ -405,12 +393,60 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
      .inherited = true,
      .substitutesVar = false,
      .initial = [](const ValueContext&) { return keywordValue("normal"); },
+     .browsers = browsersFontStyle,
      .parse = parseFontStyle},
     {.name = "animation-name",
      .shorthands = {"animation", "all"},
      .substitutesVar = false,
      .initial = [](const ValueContext&) { return keywordValue("none"); },
      .parse = parseAnimationName},
+    {.name = "font-family",
+     .shorthands = {"font", "all"},
+     .inherited = true,
+     .initial = [](const ValueContext&) { return keywordValue("other"); },
+     .browsers = browsersFontFamily,
+     .parse = parseFontFamily},
+    {.name = "font-size",
+     .shorthands = {"font", "all"},
+     .inherited = true,
+     .initial = [](const ValueContext&) { return keywordFontSize("medium"); },
+     .browsers = browsersFontSize,
+     .valid = parsedValidity<parseFontSize>,
+     .parse = parseFontSize},
+    {.name = "display",
+     .shorthands = {"all"},
+     .onFirstLine = false,
+     .initial = [](const ValueContext&) { return keywordValue("inline"); },
+     .browsers = browsersDisplay,
+     .browsersImportant = browsersImportantDisplay,
+     .valid = parsedValidity<parseDisplay>,
+     .parse = parseDisplay},
+    {.name = "visibility",
+     .shorthands = {"all"},
+     .inherited = true,
+     .onFirstLine = false,
+     .initial = [](const ValueContext&) { return keywordValue("visible"); },
+     .valid = parsedValidity<parseVisibility>,
+     .parse = parseVisibility},
+    {.name = "position",
+     .shorthands = {"all"},
+     .onFirstLine = false,
+     .initial = [](const ValueContext&) { return keywordValue("static"); },
+     .browsers = browsersPosition,
+     .valid = parsedValidity<parsePosition>,
+     .parse = parsePosition},
+    {.name = "transform",
+     .shorthands = {"all"},
+     .onFirstLine = false,
+     .initial = [](const ValueContext&) { return keywordValue("none"); },
+     .valid = parsedValidity<parseTransform>,
+     .parse = parseTransform},
+    {.name = "opacity",
+     .shorthands = {"all"},
+     .onFirstLine = false,
+     .initial = [](const ValueContext&) { return numberValue(1); },
+     .valid = parsedValidity<parseOpacity>,
+     .parse = parseOpacity},
 }};
 
 } // namespace
@@ -447,6 +483,17 @@ ComputedValue colorValue(ComputedColor color)
 const PropertyRow& propertyRow(PropertyId id)
 {
     return kProperties[static_cast<std::size_t>(id)];
+}
+
+std::size_t closingPiece(const ValueContext& context, const std::vector<ValuePiece>& pieces, std::size_t open)
+{
+    return closingIndex(open, pieces.size(),
+                        [&](std::size_t at) { return tokenOf(context, pieces, at).kind; });
+}
+
+bool isMathFunction(std::string_view lowerName)
+{
+    return lowerName == "calc" || lowerName == "min" || lowerName == "max" || lowerName == "clamp";
 }
 
 } // namespace tinctor

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #pragma once
 
-// The properties the page's colours and the link's cue depend on, each
-// described once as a row: its name, the shorthands that set it, whether it
-// inherits, its initial value, the browser's own value where the browser
-// sets one, which values the browser drops, and the parser of its value.
-// The computed-value walk (computed.cpp) runs the cascade and the CSS-wide
-// keywords for every row alike; a parser sees only a value that is none of
-// those keywords.
+// The properties the page's colours, the link's cue and the text's size,
+// weight and visibility depend on, each described once as a row: its name, the shorthands that set it,
+// whether it inherits, its initial value, the browser's own value where the browser sets one, which values
+// the browser drops, and the parser of its value. The computed-value walk (computed.cpp) runs the cascade and
+// the CSS-wide keywords for every row alike; a parser sees only a value that is none of those keywords.
 // Adding a property is a row, a parser, and a reader of its computed value.
 
 #include "sheet/computed.h"
@@ -30,18 +28,31 @@ enum class PropertyId {
     BorderBottomWidth,
     FontWeight,
     FontStyle,
-    AnimationName
+    AnimationName,
+    FontFamily,
+    FontSize,
+    Display,
+    Visibility,
+    Position,
+    Transform,
+    Opacity
 };
-constexpr std::size_t kPropertyCount = 10;
+constexpr std::size_t kPropertyCount = 17;
 
 // One property's computed value on one element: a colour, a keyword or a
 // number, as the property has. Unresolved says why the reader does not know
 // it; a colour property says so in `color`, as ComputedColor does.
 struct ComputedValue {
     ComputedColor color;
-    std::optional<std::string> keyword; // lower case: "dark", "underline", "solid", "italic", "none"
-    std::optional<double> number;       // font-weight, a border's width
+    // Lower case: "dark", "underline", "solid", "italic", "none", "inline flex";
+    // "image" for a background image, "monospace" or "other" for a font
+    // family, the keyword of a font size ("small") that came from one.
+    std::optional<std::string> keyword;
+    std::optional<double> number; // font-weight, a border's width, font-size in px, opacity
     std::string unresolved;
+    // font-size: the size owes nothing to the default font size (px, pt, a
+    // system font), so a change to or from the monospace font keeps it.
+    bool absoluteSize = false;
     // animation-name: what the keyframes it names set of what the colours
     // depend on. Unresolved with neither set, it may name any keyframes.
     ColorKeyframes animates;
@@ -62,11 +73,15 @@ struct ValueContext {
     ColorScheme preferred = ColorScheme::Light;
     bool link = false;                    // the element is a link
     const PageElement* element = nullptr; // its tag and attributes, for the browser's own values
+    // The page: its mode, and the element's ancestors for the browser's own values.
+    const PageTree* page = nullptr;
     LinkState state = LinkState::None;
     const ComputedValue* parent = nullptr; // the parent's value of the property; none at the root
+    const ComputedValue* root = nullptr;   // the root's value of the property; none at the root
     const ComputedColor* color = nullptr;  // the element's colour, for currentcolor
 
     const std::vector<SheetToken>& tokens() const { return sheet.tokens.list; }
+    bool quirks() const { return page && page->quirks; }
 };
 
 // Whether a declaration's value is valid as written: invalid (the browser
@@ -86,9 +101,13 @@ struct PropertyRow {
     // The parser gets the value with var() substituted; otherwise as written,
     // var() and all, and is unsure of var().
     bool substitutesVar = true;
+    // ::first-line and ::first-letter may set it: they set text properties only.
+    bool onFirstLine = true;
     ComputedValue (*initial)(const ValueContext&) = nullptr;
     // The browser's own value (the user-agent origin), where it sets one.
     std::optional<ComputedValue> (*browsers)(const ValueContext&) = nullptr;
+    // The browser's own !important value, above every declaration of the page.
+    std::optional<ComputedValue> (*browsersImportant)(const ValueContext&) = nullptr;
     // Validity as written, for the cascade to skip invalid declarations;
     // none: any value is valid.
     Validity (*valid)(const ValueContext&, const SheetDeclaration&) = nullptr;
@@ -99,5 +118,18 @@ struct PropertyRow {
 };
 
 const PropertyRow& propertyRow(PropertyId id);
+
+// The token of a value's piece.
+inline const SheetToken& tokenOf(const ValueContext& context, const std::vector<ValuePiece>& pieces,
+                                 std::size_t at)
+{
+    return context.tokens()[pieces[at].token];
+}
+// The piece that closes the function or block opened at `open`; the
+// number of pieces if none does.
+std::size_t closingPiece(const ValueContext& context, const std::vector<ValuePiece>& pieces,
+                         std::size_t open);
+// calc(), min(), max() and clamp(), which the reader evaluates only inside colours.
+bool isMathFunction(std::string_view lowerName);
 
 } // namespace tinctor

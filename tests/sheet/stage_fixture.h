@@ -2,8 +2,9 @@
 #pragma once
 
 // One sheet taken through the style engine's stages for the stage tests:
-// its tokens, its rules, the gathered sheet, the small page, the cascade,
-// var() substitution and the computed styles. Every call of a stage
+// its tokens, its rules, the gathered sheet, the small page (or a real
+// page of one line of elements), the cascade, var() substitution and the
+// computed styles. Every call of a stage
 // function in the stage tests is made here and nowhere else, so that a
 // change in what the stages are handed changes this file alone.
 
@@ -20,6 +21,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -33,6 +35,44 @@ inline SheetTokens tokensOf(std::string_view text)
     return sheetTokens(text);
 }
 
+// A real page whose elements each hold the next, written as tags with
+// their attributes: "html body p[hidden] b[title=x][lang=en]". The first
+// is the root.
+inline PageTree linePage(std::string_view path, bool quirks = false)
+{
+    PageTree page;
+    page.real = true;
+    page.quirks = quirks;
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const std::size_t end = std::min(path.find(' ', at), path.size());
+        const std::string_view written = path.substr(at, end - at);
+        at = end + 1;
+        PageElement element;
+        element.tag = std::string(written.substr(0, written.find('[')));
+        for (std::size_t open = written.find('['); open != std::string_view::npos;
+             open = written.find('[', open + 1)) {
+            const std::string_view inside = written.substr(open + 1, written.find(']', open) - open - 1);
+            const std::size_t equals = inside.find('=');
+            element.attributes.emplace_back(
+                std::string(inside.substr(0, equals)),
+                equals == std::string_view::npos ? std::string() : std::string(inside.substr(equals + 1)));
+        }
+        const int index = static_cast<int>(page.elements.size());
+        element.parent = index - 1;
+        element.link =
+            (element.tag == "a" || element.tag == "area") &&
+            std::ranges::any_of(element.attributes, [](const auto& each) { return each.first == "href"; });
+        if (index > 0)
+            page.elements.back().firstChild = page.elements.back().lastChild = index;
+        if (element.tag == "body")
+            page.body = index;
+        page.elements.push_back(std::move(element));
+    }
+    page.html = page.elements.empty() ? -1 : 0;
+    return page;
+}
+
 class StagedSheet {
 public:
     // The page is html > body > p > a, as shown with the link in no state
@@ -42,6 +82,12 @@ public:
                          const CarriedAttributes& scope = {})
         : m_text(text.toStdString()), m_parsed(m_text), m_sheet(gatherRules(m_parsed)),
           m_page(pageTree(scope, !scope.empty(), {})), m_scheme(scheme),
+          m_cascade(cascadePage(m_parsed, m_sheet, m_page, scheme, LinkState::None))
+    {}
+    // A sheet on a real page.
+    StagedSheet(const QByteArray& text, PageTree page, ColorScheme scheme = ColorScheme::Light)
+        : m_text(text.toStdString()), m_parsed(m_text), m_sheet(gatherRules(m_parsed)),
+          m_page(std::move(page)), m_scheme(scheme),
           m_cascade(cascadePage(m_parsed, m_sheet, m_page, scheme, LinkState::None))
     {}
     // The stages keep views into the text and the tokens: the sheet stays where it is built.
@@ -134,6 +180,9 @@ public:
     {
         return styles().at(static_cast<std::size_t>(element(tag)));
     }
+
+    // The innermost element's style on a page of one line of elements.
+    ElementStyle innermostStyle() const { return styles().back(); }
 
 private:
     std::string m_text;

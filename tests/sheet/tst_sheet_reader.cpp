@@ -289,9 +289,8 @@ void TestSheetReader::unresolvedNamesTheConstructAndPlace_data()
     QTest::newRow(":host-context() beside a matching selector")
         << QByteArray("p, :host-context(p) { color: red }") << QStringLiteral("FFFFFF ? 0000EE")
         << QStringLiteral(":host-context(), unknown to some browsers, at 1:4");
-    QTest::newRow("other system colours")
-        << QByteArray("p { background: ButtonFace }") << QStringLiteral("? 000000 0000EE")
-        << QStringLiteral("ButtonFace");
+    QTest::newRow("other system colours") << QByteArray("p { background: Highlight }")
+                                          << QStringLiteral("? 000000 0000EE") << QStringLiteral("Highlight");
     QTest::newRow("translucent text over an unknown background")
         << QByteArray("body { background: url(a.png) } p { color: #0008 }") << QStringLiteral("? ? 0000EE")
         << QStringLiteral("image");
