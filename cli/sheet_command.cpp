@@ -42,13 +42,14 @@ FileCheck checkFile(const std::string& path, const SheetArguments& arguments)
 // The sheets the pages link, each read once in a run.
 class SheetCache {
 public:
-    const SheetFile& operator()(const std::string& path)
+    // The first page to link a sheet decides the encoding it falls back to.
+    const SheetFile& operator()(const std::string& path, const Encoding& environment)
     {
         auto found = m_files.find(path);
         if (found == m_files.end()) {
             SheetFileRead read = readSheetFile(path);
             found = m_files
-                        .emplace(path, read.bytes ? sheetFileOf(std::move(*read.bytes))
+                        .emplace(path, read.bytes ? sheetFileOf(std::move(*read.bytes), environment)
                                                   : unreadableSheetFile(std::move(read.problem)))
                         .first;
         }
@@ -83,8 +84,9 @@ FileCheck checkPageFile(const std::string& path, const std::string& root, PageRu
     addresses.root = run.arguments.root.empty() ? root : run.arguments.root;
     addresses.maps = run.arguments.maps;
     const CarriedAttributes darkWhen = darkPageCarries(run.arguments.options);
-    const SheetFileSource sheets = [&run](const std::string& sheet) -> const SheetFile& {
-        return run.sheets(sheet);
+    const SheetFileSource sheets = [&run](const std::string& sheet,
+                                          const Encoding& environment) -> const SheetFile& {
+        return run.sheets(sheet, environment);
     };
     const PageRead read = readPage(*file.bytes, {path, addresses, sheets, darkWhen});
     return checkPage(path, read, run.arguments.target, findings);

@@ -73,7 +73,7 @@ std::optional<std::string> SchemeReader::hiddenWhy(ElementIndex index, bool& hid
     for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
         const ElementStyle& each = style(at);
         if (!each.display)
-            return "display: " + each.displayUnresolved;
+            return "display: " + each.unresolved.display;
         if (*each.display == "none") {
             hidden = true;
             return std::nullopt;
@@ -136,16 +136,16 @@ std::string SchemeReader::paintDoubt(ElementIndex index) const
     for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
         const ElementStyle& each = style(at);
         if (!each.opacity)
-            return "opacity: " + each.opacityUnresolved;
+            return "opacity: " + each.unresolved.opacity;
         if (*each.opacity < 1)
             return "opacity below 1 on " + shortPath(m_document, at);
         backed = backed || (each.background.rgba && each.background.rgba->a >= 1);
         if (backed)
             continue;
         if (!each.position)
-            return "position: " + each.positionUnresolved;
+            return "position: " + each.unresolved.position;
         if (!each.transformed)
-            return "transform: " + each.transformUnresolved;
+            return "transform: " + each.unresolved.transform;
         if (*each.position == "absolute" || *each.position == "fixed" || *each.position == "sticky")
             return "a " + *each.position + " box without a background of its own (" +
                    shortPath(m_document, at) + ") may lie over anything";
@@ -232,7 +232,7 @@ ElementReading SchemeReader::reading(ElementIndex index) const
         reading.large = *own.fontSize >= 24 || (*own.fontSize >= 18.66 && *own.fontWeight >= 700);
     } else {
         reading.sizeUnknown = true;
-        reading.sizeUnknownWhy = own.fontSize ? "font-weight cannot be worked out" : own.fontSizeUnresolved;
+        reading.sizeUnknownWhy = own.fontSize ? "font-weight cannot be worked out" : own.unresolved.fontSize;
     }
     ElementIndex link = kNoElement;
     for (ElementIndex at = index; at != kNoElement && link == kNoElement; at = element(at).parent) {
@@ -241,11 +241,11 @@ ElementReading SchemeReader::reading(ElementIndex index) const
             link = at;
     }
     reading.link = link != kNoElement;
-    std::string why = !m_doubt.empty()                    ? m_doubt
-                      : !own.visibilityUnresolved.empty() ? "visibility: " + own.visibilityUnresolved
-                      : !text.unresolved.empty()          ? text.unresolved
-                      : !behind.unresolved.empty()        ? behind.unresolved
-                                                          : paintDoubt(index);
+    std::string why = !m_doubt.empty()                     ? m_doubt
+                      : !own.unresolved.visibility.empty() ? "visibility: " + own.unresolved.visibility
+                      : !text.unresolved.empty()           ? text.unresolved
+                      : !behind.unresolved.empty()         ? behind.unresolved
+                                                           : paintDoubt(index);
     if (why.empty() && reading.link)
         readLink(index, link, reading);
     else
@@ -342,6 +342,7 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
     if (document.elements().empty())
         return read;
     ParsedSheet parsed(read.style.text);
+    parsed.quirks = document.quirksMode() == QuirksMode::Quirks;
     const PageStyle& style = read.style;
     parsed.places.setNamer([&style](std::size_t byte) {
         const SourcePlace place = style.placeOf(byte);

@@ -178,8 +178,8 @@ private:
     std::string placeText(int source, std::size_t at) const
     {
         const StyleSource& from = m_style.sources[static_cast<std::size_t>(source)];
-        if (from.page) {
-            const TextPlace text = from.page->placeOf(at);
+        if (from.page || from.decoded) {
+            const TextPlace text = from.page ? from.page->placeOf(at) : from.decoded->placeOf(at);
             return from.file + ':' + std::to_string(text.line) + ':' + std::to_string(text.column);
         }
         return from.file + ':' + SheetPlaces(from.text).written(at);
@@ -224,7 +224,7 @@ int Assembler::sourceOf(const std::string& path, const SheetFile& file)
         if (m_style.sources[index].file == path)
             return static_cast<int>(index);
     }
-    m_style.sources.push_back({path, *file.text, nullptr});
+    m_style.sources.push_back({path, *file.text, nullptr, file.decoded ? &*file.decoded : nullptr});
     return static_cast<int>(m_style.sources.size()) - 1;
 }
 
@@ -261,7 +261,7 @@ void Assembler::importRule(int source, const SheetImport& import, std::size_t or
                                    " leads back to a sheet that imports it: not followed again");
         return;
     }
-    const SheetFile& file = m_input.sheets(address.path);
+    const SheetFile& file = m_input.sheets(address.path, page().encoding().encoding);
     if (!file.text) {
         m_style.warnings.push_back(where + ": the imported sheet " + address.path + " is missing (" +
                                    file.problem + "): the page is read without it");
@@ -280,7 +280,7 @@ void Assembler::importRule(int source, const SheetImport& import, std::size_t or
 
 void Assembler::linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt)
 {
-    const SheetFile& file = m_input.sheets(path);
+    const SheetFile& file = m_input.sheets(path, page().encoding().encoding);
     if (!file.text) {
         m_style.warnings.push_back(placeText(kPage, linkAt) + ": the linked sheet " + path + " is missing (" +
                                    file.problem + "): the page is read without it");
@@ -373,8 +373,9 @@ SourcePlace PageStyle::placeOf(std::size_t byte) const
     result.offset = found.sourceBegin + (found.verbatim ? std::min(byte, found.end) - found.begin : 0);
     result.fileOffset = result.offset;
     const StyleSource& source = sources[static_cast<std::size_t>(found.source)];
-    if (source.page) {
-        const TextPlace place = source.page->placeOf(result.offset);
+    if (source.page || source.decoded) {
+        const TextPlace place =
+            source.page ? source.page->placeOf(result.offset) : source.decoded->placeOf(result.offset);
         result.place = {static_cast<int>(place.line), static_cast<int>(place.column)};
         result.fileOffset = place.fileOffset;
     } else {

@@ -26,6 +26,7 @@ struct StyleSource {
     std::string file;                   // as the report names it
     std::string_view text;              // the page's decoded text or the sheet's
     const HtmlDocument* page = nullptr; // set for the page itself
+    const PageText* decoded = nullptr;  // a sheet decoded from another encoding
 };
 
 // Bytes [begin, end) of the page's style, written at `sourceBegin` of a

@@ -2,7 +2,11 @@
 #include "pages/sheet_files.h"
 
 #include "css/characters.h"
+#include "html/encoding_sniffer.h"
+#include "html/text_decoder.h"
 #include "sheet/parsed_sheet.h"
+
+#include <algorithm>
 
 namespace tinctor {
 
@@ -16,6 +20,11 @@ std::string written(std::string_view text, const std::vector<SheetToken>& tokens
     if (from >= to)
         return {};
     return std::string(text.substr(tokens[from].begin, tokens[to - 1].end - tokens[from].begin));
+}
+
+bool isFunction(const SheetToken& token, std::string_view lowerName)
+{
+    return token.kind == Kind::Function && asciiLowerCase(token.value) == lowerName;
 }
 
 // The parts of an @import prelude: its address, then layer, supports()
@@ -35,7 +44,7 @@ std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& r
     if (tokens[at].kind == Kind::String || tokens[at].kind == Kind::Url) {
         import.address = std::string(tokens[at].value);
         ++at;
-    } else if (tokens[at].kind == Kind::Function && identIs(tokens[at], "url")) {
+    } else if (isFunction(tokens[at], "url")) {
         const std::size_t close = closingToken(tokens, at, end);
         for (std::size_t inside = at + 1; inside < close; ++inside) {
             if (tokens[inside].kind == Kind::String)
@@ -49,13 +58,13 @@ std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& r
     if (at < end && tokens[at].kind == Kind::Ident && identIs(tokens[at], "layer")) {
         import.layer = "";
         ++at;
-    } else if (at < end && tokens[at].kind == Kind::Function && identIs(tokens[at], "layer")) {
+    } else if (at < end && isFunction(tokens[at], "layer")) {
         const std::size_t close = closingToken(tokens, at, end);
         import.layer = written(sheet.text, tokens, at + 1, close);
         at = close + 1;
     }
     skipSpace();
-    if (at < end && tokens[at].kind == Kind::Function && identIs(tokens[at], "supports")) {
+    if (at < end && isFunction(tokens[at], "supports")) {
         const std::size_t close = closingToken(tokens, at, end);
         import.supports = written(sheet.text, tokens, at + 1, close);
         at = close + 1;
@@ -65,12 +74,49 @@ std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& r
     return import;
 }
 
+// The encoding of a sheet's bytes, and the byte-order mark's length.
+std::pair<Encoding, std::size_t> sheetEncoding(std::string_view bytes, const Encoding& environment)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return {utf8Encoding(), 3};
+    if (bytes.starts_with("\xFE\xFF"))
+        return {utf16BigEndianEncoding(), 2};
+    if (bytes.starts_with("\xFF\xFE"))
+        return {utf16LittleEndianEncoding(), 2};
+    constexpr std::string_view kCharset = "@charset \"";
+    if (bytes.starts_with(kCharset)) {
+        const std::size_t close = bytes.find("\";", kCharset.size());
+        if (close != std::string_view::npos && close - kCharset.size() < 64) {
+            if (std::optional<Encoding> named =
+                    encodingForLabel(bytes.substr(kCharset.size(), close - kCharset.size()))) {
+                // A sheet that says UTF-16 in ASCII bytes is not UTF-16.
+                const bool sixteen =
+                    *named == utf16LittleEndianEncoding() || *named == utf16BigEndianEncoding();
+                return {sixteen ? utf8Encoding() : *named, 0};
+            }
+        }
+    }
+    return {environment, 0};
+}
+
 } // namespace
 
-SheetFile sheetFileOf(std::string bytes)
+SheetFile sheetFileOf(std::string bytes, const Encoding& environment)
 {
     SheetFile file;
-    file.text = std::move(bytes);
+    const auto [encoding, skip] = sheetEncoding(bytes, environment);
+    const bool ascii =
+        std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool sixteen = encoding == utf16LittleEndianEncoding() || encoding == utf16BigEndianEncoding();
+    if ((encoding == utf8Encoding() && isValidUtf8(bytes)) || (ascii && !sixteen)) {
+        file.text = std::move(bytes);
+    } else if (std::optional<DecodedText> decoded = decodeText(bytes, skip, encoding)) {
+        file.decoded.emplace(*decoded);
+        file.text = std::string(file.decoded->text());
+    } else {
+        file.decoded.emplace(*decodeText(bytes, skip, utf8Encoding()));
+        file.text = std::string(file.decoded->text());
+    }
     const ParsedSheet sheet(*file.text);
     for (const SheetRule& rule : sheet.rules.rules) {
         if (rule.kind != SheetRule::Kind::At)

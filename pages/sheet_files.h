@@ -4,6 +4,12 @@
 // The style sheet files a site's pages link, each read once however many
 // pages link it: its text and the @import rules at its top, found once.
 // The caller reads the files; this knows only what a sheet's text says.
+// A sheet is decoded as browsers decode one: by its byte-order mark, else
+// its @charset, else the encoding of the page that links it; bytes that
+// are UTF-8 already are taken as they are.
+
+#include "html/encoding.h"
+#include "html/page_text.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,16 +31,20 @@ struct SheetImport {
 };
 
 struct SheetFile {
-    std::optional<std::string> text; // none when it could not be read
+    std::optional<std::string> text; // UTF-8; none when it could not be read
     std::string problem;             // then why: "No such file or directory"
     std::vector<SheetImport> imports;
+    // Set where the text was decoded from another encoding: the places and
+    // bytes of the file that its offsets stand for.
+    std::optional<PageText> decoded;
 };
 
-// A sheet file made from its bytes, or from why they could not be read.
-SheetFile sheetFileOf(std::string bytes);
+// A sheet file made from its bytes, in the encoding of the page that links
+// it unless the sheet says otherwise; or from why they could not be read.
+SheetFile sheetFileOf(std::string bytes, const Encoding& environment = utf8Encoding());
 SheetFile unreadableSheetFile(std::string problem);
 
 // Hands out the sheet at a path, read once; it outlives the pages.
-using SheetFileSource = std::function<const SheetFile&(const std::string& path)>;
+using SheetFileSource = std::function<const SheetFile&(const std::string& path, const Encoding& environment)>;
 
 } // namespace tinctor

@@ -76,9 +76,9 @@ int Gatherer::addDeclarations(const std::vector<SheetDeclaration>& declarations,
             usesVar(m_tokens, declaration))
             continue;
         const std::vector<ValuePiece> pieces = piecesOf(declaration);
-        DeclaredColor color{evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Light), {}};
+        DeclaredColor color{evaluatePropertyColor(m_parsed, pieces, ColorScheme::Light), {}};
         if (color.light.dependsOnScheme)
-            color.dark = evaluateColor(m_parsed, pieces, {0, pieces.size()}, ColorScheme::Dark);
+            color.dark = evaluatePropertyColor(m_parsed, pieces, ColorScheme::Dark);
         m_sheet.colors.emplace(&declaration, std::move(color));
     }
     RuleEntry entry;

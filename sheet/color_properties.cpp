@@ -142,7 +142,7 @@ ColorValue declaredColor(const ValueContext& context, const SheetDeclaration& de
     const auto gathered = context.gathered.colors.find(&declaration);
     if (gathered != context.gathered.colors.end())
         return gathered->second.in(used);
-    return evaluateColor(context.sheet, pieces, {0, pieces.size()}, used);
+    return evaluatePropertyColor(context.sheet, pieces, used);
 }
 
 ComputedColor placedColor(const ValueContext& context, const SheetDeclaration& declaration,

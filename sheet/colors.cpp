@@ -407,10 +407,60 @@ const SystemColors& systemColors(ColorScheme used)
     return used == ColorScheme::Dark ? kDarkSystemColors : kLightSystemColors;
 }
 
+std::optional<Rgba> hashlessHexColor(const ParsedSheet& sheet, const SheetToken& token)
+{
+    std::string code;
+    if (token.kind == SheetToken::Kind::Ident) {
+        code = std::string(token.value);
+    } else if (token.kind == SheetToken::Kind::Number || token.kind == SheetToken::Kind::Dimension) {
+        const std::string_view written = sheet.text.substr(token.begin, token.end - token.begin);
+        if (!token.integer || token.number < 0 || token.number >= 1000000 || !isDigit(written.front()))
+            return std::nullopt;
+        code = std::to_string(static_cast<long>(token.number));
+        if (token.kind == SheetToken::Kind::Dimension)
+            code += token.value;
+        code.insert(0, code.size() < 6 ? 6 - code.size() : 0, '0');
+    } else {
+        return std::nullopt;
+    }
+    if ((code.size() != 3 && code.size() != 6) || !std::ranges::all_of(code, isHexDigit))
+        return std::nullopt;
+    const auto channel = [&](std::size_t at) {
+        const std::string pair = code.size() == 3 ? std::string(2, code[at]) : code.substr(at * 2, 2);
+        return static_cast<double>(std::stoi(pair, nullptr, 16));
+    };
+    return Rgba{channel(0), channel(1), channel(2), 1};
+}
+
 ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
                          ColorScheme used)
 {
     return ColorReader(sheet, pieces, used).read(span, 0);
+}
+
+ColorValue evaluatePropertyColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces,
+                                 ColorScheme used)
+{
+    ColorValue value = evaluateColor(sheet, pieces, {0, pieces.size()}, used);
+    if (value.kind != ColorValue::Kind::Invalid || !sheet.quirks)
+        return value;
+    auto begin = std::size_t{0};
+    auto end = pieces.size();
+    const auto tokenAt = [&](std::size_t at) -> const SheetToken& {
+        return sheet.tokens.list[pieces[at].token];
+    };
+    while (begin < end && tokenAt(begin).kind == SheetToken::Kind::Whitespace)
+        ++begin;
+    while (end > begin && tokenAt(end - 1).kind == SheetToken::Kind::Whitespace)
+        --end;
+    if (end != begin + 1)
+        return value;
+    if (const std::optional<Rgba> rgba = hashlessHexColor(sheet, tokenAt(begin))) {
+        value.kind = ColorValue::Kind::Color;
+        value.rgba = *rgba;
+        value.written = {begin, end};
+    }
+    return value;
 }
 
 } // namespace tinctor

@@ -46,7 +46,17 @@ constexpr SystemColors kDarkSystemColors = {{18, 18, 18},    {255, 255, 255}, {1
 
 const SystemColors& systemColors(ColorScheme used);
 
+// In quirks mode, the colour a lone token that is a hex code without "#"
+// stands for: an ident ("ffffe0"), an integer ("333" is #000333) or an
+// integer with a unit ("00aa00"), as browsers read them for colour
+// properties.
+std::optional<Rgba> hashlessHexColor(const ParsedSheet& sheet, const SheetToken& token);
+
 ColorValue evaluateColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces, PieceSpan span,
                          ColorScheme used);
+
+// The whole value of color or background-color, with the quirk above.
+ColorValue evaluatePropertyColor(const ParsedSheet& sheet, const std::vector<ValuePiece>& pieces,
+                                 ColorScheme used);
 
 } // namespace tinctor

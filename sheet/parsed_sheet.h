@@ -24,6 +24,9 @@ struct ParsedSheet {
     SheetTokens tokens;
     SheetRules rules;
     SheetPlaces places;
+    // A page in quirks mode: a colour property may be written as a hex
+    // code without its "#" (color: ff0000).
+    bool quirks = false;
 };
 
 } // namespace tinctor
