@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+// A page read with sheets that live in memory, by the names it links.
+
+#pragma once
+
+#include "pages/page_reader.h"
+
+#include <map>
+#include <string>
+
+namespace tinctor::fixture {
+
+class Site {
+public:
+    void add(const std::string& path, std::string text) { m_texts[path] = std::move(text); }
+
+    PageRead read(const std::string& page, std::string_view bytes, CarriedAttributes darkWhen = {})
+    {
+        AddressContext addresses;
+        addresses.root = "site";
+        m_source = [this](const std::string& path, const Encoding& environment) -> const SheetFile& {
+            auto found = m_files.find(path);
+            if (found == m_files.end()) {
+                const auto text = m_texts.find(path);
+                found = m_files
+                            .emplace(path, text == m_texts.end()
+                                               ? unreadableSheetFile("No such file or directory")
+                                               : sheetFileOf(text->second, environment))
+                            .first;
+            }
+            return found->second;
+        };
+        return readPage(bytes, {page, addresses, m_source, std::move(darkWhen)});
+    }
+
+private:
+    std::map<std::string, std::string> m_texts;
+    std::map<std::string, SheetFile> m_files;
+    SheetFileSource m_source;
+};
+
+// The reading of the element at a path such as "html > body:nth-child(2) > p:nth-child(1)".
+inline const ElementReading* elementAt(const PageRead& read, std::size_t scheme, const std::string& path)
+{
+    for (const ElementReading& element : read.schemes.at(scheme).elements) {
+        if (nthChildPath(*read.document, element.element) == path)
+            return &element;
+    }
+    return nullptr;
+}
+
+inline std::string hex(const std::optional<Color>& color)
+{
+    if (!color)
+        return "none";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color->r, color->g, color->b);
+    return text;
+}
+
+} // namespace tinctor::fixture

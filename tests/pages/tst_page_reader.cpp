@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
+// Which elements of a page are checked, and what each one's text is read
+// on: the backgrounds behind it, what may paint over it unseen, the text
+// around a link and what else tells the link apart, and its size.
+
+#include "page_fixture.h"
+
+#include <QTest>
+
+using namespace tinctor;
+using namespace tinctor::fixture;
+
+class TestPageReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkedElements();
+    void element_data();
+    void element();
+    void pageColors();
+};
+
+// Only rendered elements with text of their own are listed.
+void TestPageReader::checkedElements()
+{
+    Site site;
+    const PageRead read =
+        site.read("site/p.html",
+                  "<!DOCTYPE html><title>t</title><div hidden>a</div><div style='display:none'><p>b</div>"
+                  "<details><summary>c</summary><p>d</details><p style='visibility:hidden'>e"
+                  "<span style='visibility:visible'>f</span></p><div> \n<p>g</div><noscript>h</noscript>");
+    std::vector<std::string> listed;
+    for (const ElementReading& element : read.schemes[0].elements)
+        listed.push_back(shortPath(*read.document, element.element));
+    const std::vector<std::string> expected = {"body > details > summary", "body > p > span",
+                                               "body > div > p", "body > noscript"};
+    QCOMPARE(listed, expected);
+}
+
+void TestPageReader::element_data()
+{
+    QTest::addColumn<QString>(
+        "body"); // the element checked is body's first child's first descendant with text
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("unresolved"); // the start of the reason
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("cue"); // links: "none", "underline", "border", ...; "" elsewhere
+
+    const QString p = QStringLiteral("html > body:nth-child(2) > p:nth-child(1)");
+    const QString a = QStringLiteral("html > body:nth-child(2) > p:nth-child(1) > a:nth-child(1)");
+    QTest::newRow("translucent backgrounds, inner first")
+        << "<div style='background:rgb(0 0 0 / 50%)'><p style='background:rgb(255 255 255 / "
+           "50%);color:#fff'>x"
+        << "html > body:nth-child(2) > div:nth-child(1) > p:nth-child(1)"
+        << "#ffffff"
+        << "#bfbfbf"
+        << "" << false << "";
+    QTest::newRow("display: contents paints no background")
+        << "<div style='display:contents;background:#000'><p>x"
+        << "html > body:nth-child(2) > div:nth-child(1) > p:nth-child(1)"
+        << "#000000"
+        << "#ffffff"
+        << "" << false << "";
+    QTest::newRow("over a gradient") << "<p style='background:linear-gradient(#fff,#000)'>x" << p << "none"
+                                     << "none"
+                                     << "an image behind the text" << false << "";
+    QTest::newRow("opacity below 1") << "<div style='opacity:.5'><p>x"
+                                     << "html > body:nth-child(2) > div:nth-child(1) > p:nth-child(1)"
+                                     << "none"
+                                     << "none"
+                                     << "opacity below 1" << false << "";
+    QTest::newRow("in a positioned box of no background") << "<p style='position:absolute'>x" << p << "none"
+                                                          << "none"
+                                                          << "a absolute box" << false << "";
+    QTest::newRow("in a positioned box of its own background")
+        << "<p style='position:fixed;background:#eee'>x" << p << "#000000"
+        << "#eeeeee"
+        << "" << false << "";
+    QTest::newRow("in a transformed box of its own background")
+        << "<div style='transform:rotate(1deg);background:#fff'><p>x"
+        << "html > body:nth-child(2) > div:nth-child(1) > p:nth-child(1)"
+        << "#000000"
+        << "#ffffff"
+        << "" << false << "";
+    QTest::newRow("in a transformed box without one")
+        << "<p style='background:#fff'><span style='display:inline-block;transform:rotate(1deg)'>x"
+        << "html > body:nth-child(2) > p:nth-child(1) > span:nth-child(1)"
+        << "none"
+        << "none"
+        << "a transformed box" << false << "";
+    QTest::newRow("a link told by colour alone")
+        << "<p style='color:#333'><a href=x style='text-decoration:none;color:#36c'>x</a>" << a << "#3366cc"
+        << "#ffffff"
+        << "" << false << "none";
+    QTest::newRow("an underlined link") << "<p><a href=x>x</a>" << a << "#0000ee"
+                                        << "#ffffff"
+                                        << "" << false << "underline";
+    QTest::newRow("a link with a bottom border")
+        << "<p><a href=x style='text-decoration:none;border-bottom:1px solid'>x</a>" << a << "#0000ee"
+        << "#ffffff"
+        << "" << false << "border";
+    QTest::newRow("inside a link") << "<p><a href=x style='text-decoration:none'><b>x</b></a>"
+                                   << a + QStringLiteral(" > b:nth-child(1)") << "#0000ee"
+                                   << "#ffffff"
+                                   << "" << false << "weight";
+    QTest::newRow("a heading is large") << "<h1>x"
+                                        << "html > body:nth-child(2) > h1:nth-child(1)"
+                                        << "#000000"
+                                        << "#ffffff"
+                                        << "" << true << "";
+    QTest::newRow("bold at 14pt is large") << "<p style='font: bold 14pt serif'>x" << p << "#000000"
+                                           << "#ffffff"
+                                           << "" << true << "";
+    QTest::newRow("just under 24px is not") << "<p style='font-size:23.9px'>x" << p << "#000000"
+                                            << "#ffffff"
+                                            << "" << false << "";
+}
+
+void TestPageReader::element()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, path);
+    QFETCH(QString, color);
+    QFETCH(QString, background);
+    QFETCH(QString, unresolved);
+    QFETCH(bool, large);
+    QFETCH(QString, cue);
+    Site site;
+    const PageRead read = site.read("site/p.html", "<!DOCTYPE html><body>" + body.toStdString());
+    const ElementReading* element = elementAt(read, 0, path.toStdString());
+    QVERIFY2(element, qPrintable(path));
+    QCOMPARE(QString::fromStdString(hex(element->color)), color);
+    QCOMPARE(QString::fromStdString(hex(element->background)), background);
+    QVERIFY2(QString::fromStdString(element->unresolved).startsWith(unresolved), element->unresolved.c_str());
+    QCOMPARE(element->unresolved.empty(), unresolved.isEmpty());
+    QCOMPARE(element->large, large);
+    static const char* const kCues[] = {"none", "underline", "border", "weight", "style"};
+    QCOMPARE(element->link ? QString::fromLatin1(kCues[static_cast<int>(element->cue)]) : QString(), cue);
+}
+
+// The page in three colours: the body's, and the first link of the main content.
+void TestPageReader::pageColors()
+{
+    Site site;
+    const PageRead read = site.read(
+        "site/p.html",
+        "<!DOCTYPE html><body bgcolor=#fafafa text=#222><nav><a href=/ style='color:red'>home</a></nav>"
+        "<main><p><a href=x style='color:#0b3d91'>x</a></main>",
+        {{"class", "dark"}});
+    const PageReading& page = read.schemes[0].page;
+    QCOMPARE(QString::fromStdString(hex(page.back.color)), QStringLiteral("#fafafa"));
+    QCOMPARE(QString::fromStdString(hex(page.text.color)), QStringLiteral("#222222"));
+    QCOMPARE(QString::fromStdString(hex(page.link.color)), QStringLiteral("#0b3d91"));
+    // --dark-when makes a dark page of one that has nothing for it.
+    QCOMPARE(read.schemes.size(), std::size_t{2});
+}
+
+QTEST_APPLESS_MAIN(TestPageReader)
+#include "tst_page_reader.moc"
