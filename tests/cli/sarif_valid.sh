@@ -3,6 +3,7 @@
 # tinctor-contrast's SARIF validated by the SARIF Multitool, which a
 # code-scanning service's own checks follow: no error may be reported. The
 # tool comes from npm into TOOL_DIR the first time.
+# The sheets given are checked, then a small site of pages.
 #   sarif_valid.sh PROGRAM TOOL_DIR SHEET...
 set -uo pipefail
 program=$1
@@ -37,3 +38,22 @@ fi
 # The checks themselves were there to validate.
 grep -q '"ruleId": "links-on-background"' report.sarif || { echo "FAIL: no link finding" >&2; exit 1; }
 grep -q '"fixes"' report.sarif || { echo "FAIL: no fix" >&2; exit 1; }
+
+# Pages: a finding over two pages at the sheet's declaration, its elements
+# as related locations, its fix in the sheet.
+mkdir -p site/css
+printf 'body { background: #fff; color: #222 }\n.note { color: #aaa }\n' >site/css/site.css
+for page in index about; do
+    printf '<!DOCTYPE html><link rel=stylesheet href=/css/site.css><p class=note>%s</p>\n' "$page" >site/$page.html
+done
+"$program" --format sarif site >pages.sarif
+[ $? = 1 ] || { echo "FAIL: failing pages must end with status 1" >&2; exit 1; }
+"$multitool" validate pages.sarif -o pages-validation.sarif >pages-validation.txt 2>&1
+cat pages-validation.txt
+if grep -q '): error ' pages-validation.txt || ! grep -q 'Analysis completed successfully' pages-validation.txt; then
+    echo "FAIL: the SARIF Multitool reports errors for pages" >&2
+    exit 1
+fi
+grep -q '"uri": "site/css/site.css"' pages.sarif || { echo "FAIL: the finding is not at the sheet" >&2; exit 1; }
+grep -q '"uri": "site/about.html"' pages.sarif || { echo "FAIL: no related page" >&2; exit 1; }
+grep -q '"fixes"' pages.sarif || { echo "FAIL: no fix for pages" >&2; exit 1; }
