@@ -3,6 +3,7 @@
 
 #include "css/characters.h"
 #include "sheet/colors.h"
+#include "sheet/rule_filing.h"
 
 #include <algorithm>
 #include <array>
@@ -462,6 +463,10 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
     }
     std::unordered_map<std::size_t, Matches> parents;
     Matches scratch;
+    scratch.truths.resize(elementCount);
+    scratch.specificities.resize(elementCount);
+    scratch.visitedOnly.resize(elementCount);
+    RuleFiling filing(page);
     for (std::size_t index = 0; index < entryCount; ++index) {
         const RuleEntry& entry = sheet.entries[index];
         if (const auto found = attachedAt.find(entry.begin); found != attachedAt.end() && entry.parent < 0) {
@@ -479,12 +484,18 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
             }
             continue;
         }
-        Matches& matches = isParent[index] ? parents[index] : scratch;
-        matches.truths.assign(elementCount, Truth::No);
-        matches.specificities.assign(elementCount, Specificity{});
-        matches.visitedOnly.assign(elementCount, 0);
         ConditionAnswer why;
         const Truth condition = conditionsHold(entry.conditions, why);
+        if (condition == Truth::No && !isParent[index])
+            continue;
+        // A rule that others are nested in keeps its matches for every
+        // element; the others are written and read only where they may match.
+        Matches& matches = isParent[index] ? parents[index] : scratch;
+        if (isParent[index]) {
+            matches.truths.assign(elementCount, Truth::No);
+            matches.specificities.assign(elementCount, Specificity{});
+            matches.visitedOnly.assign(elementCount, 0);
+        }
         NestingContext nesting;
         const Matches* parent = nullptr;
         if (entry.parent >= 0) {
@@ -494,17 +505,18 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
         }
         std::string selectorWhy;
         std::size_t selectorAt = 0;
+        const std::vector<int>* targets = &filing.every();
         if (entry.selectors >= 0) {
             const SelectorList& list = sheet.selectors[static_cast<std::size_t>(entry.selectors)];
-            for (std::size_t element = 0; element < elementCount; ++element) {
-                const MatchResult result =
-                    matchSelectorList(list, page, static_cast<int>(element), state, nesting);
+            targets = &filing.candidates(list);
+            for (const int target : *targets) {
+                const auto element = static_cast<std::size_t>(target);
+                const MatchResult result = matchSelectorList(list, page, target, state, nesting);
                 matches.truths[element] = result.truth;
                 matches.specificities[element] = result.specificity;
-                if (visited && result.truth != Truth::No &&
-                    matchSelectorList(list, page, static_cast<int>(element), LinkState::None, nesting)
-                            .truth == Truth::No)
-                    matches.visitedOnly[element] = 1;
+                matches.visitedOnly[element] =
+                    visited && result.truth != Truth::No &&
+                    matchSelectorList(list, page, target, LinkState::None, nesting).truth == Truth::No;
             }
             if (!list.notEvaluated.empty()) {
                 selectorWhy = list.notEvaluated;
@@ -518,10 +530,13 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
             matches.visitedOnly = parent->visitedOnly;
             matches.specificities.assign(elementCount, nesting.specificity);
             matches.asParent = nesting.specificity;
+        } else {
+            continue;
         }
         if (condition == Truth::No)
             continue;
-        for (std::size_t element = 0; element < elementCount; ++element) {
+        for (const int target : *targets) {
+            const auto element = static_cast<std::size_t>(target);
             const Truth matched = matches.truths[element];
             const Truth applies = std::min(matched, condition);
             if (applies == Truth::No)
