@@ -5,7 +5,9 @@
 // command answered: the text for each stream and the exit status. On its own
 // so that the forms name it without including one another.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tinctor {
 
@@ -13,6 +15,10 @@ namespace tinctor {
 inline constexpr int kAllPass = 0;
 inline constexpr int kSomeFail = 1;
 inline constexpr int kBadArguments = 2;
+
+// Where standard output goes as it is made, for reports too long to hold
+// whole (the JSON of a large site); none: all of it in the outcome.
+using OutputStream = std::function<void(std::string_view)>;
 
 struct CommandOutcome {
     std::string output; // for standard output

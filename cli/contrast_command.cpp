@@ -107,7 +107,7 @@ CommandOutcome refuse(const std::string& problem)
 
 } // namespace
 
-CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
+CommandOutcome runContrastCommand(const std::vector<std::string>& arguments, const OutputStream& stream)
 {
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h")
@@ -116,7 +116,7 @@ CommandOutcome runContrastCommand(const std::vector<std::string>& arguments)
             return {std::string(kProgram) + ' ' + std::string(identity::kVersion) + '\n', {}, kAllPass};
     }
     if (asksForSheets(arguments))
-        return runSheetCommand(arguments);
+        return runSheetCommand(arguments, stream);
     ContrastReport report;
     bool json = false;
     std::vector<Color> colors;

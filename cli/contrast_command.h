@@ -15,6 +15,6 @@
 namespace tinctor {
 
 // The arguments after the program's name.
-CommandOutcome runContrastCommand(const std::vector<std::string>& arguments);
+CommandOutcome runContrastCommand(const std::vector<std::string>& arguments, const OutputStream& stream = {});
 
 } // namespace tinctor

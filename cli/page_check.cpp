@@ -198,6 +198,8 @@ FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget targe
         for (const ElementReading& reading : scheme.elements) {
             ElementCheck element = judged(*read.document, reading, target);
             check.fails = check.fails || !element.passes;
+            ++check.elementsChecked;
+            check.elementsFailing += element.passes ? 0 : 1;
             findings.add(check.file, *read.document, read.style, scheme.scheme, element, target);
             elements.elements.push_back(std::move(element));
         }

@@ -109,9 +109,12 @@ struct FileCheck {
     std::vector<SheetNotice> warnings;
     std::vector<Finding> findings; // in the order of the report
     bool fails = false;            // a required pair fails or a colour is unresolved
-    // A page: every rendered element with text of its own, by scheme.
+    // A page: every rendered element with text of its own, by scheme (only
+    // while a report needs them), and how many were checked and failed.
     bool page = false;
     std::vector<SchemeElements> elements;
+    std::size_t elementsChecked = 0;
+    std::size_t elementsFailing = 0;
 };
 
 struct SheetCheck {

@@ -117,7 +117,7 @@ std::string formatted(const SheetCheck& check, SheetFormat format)
 
 } // namespace
 
-CommandOutcome runSheetCommand(const std::vector<std::string>& arguments)
+CommandOutcome runSheetCommand(const std::vector<std::string>& arguments, const OutputStream& stream)
 {
     const std::variant<SheetArguments, std::string> read = readSheetArguments(arguments);
     if (const auto* problem = std::get_if<std::string>(&read))
@@ -134,26 +134,42 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments)
     SheetCache sheets;
     SiteFindings findings;
     PageRun run{sheetArguments, sheets, check};
+    // JSON is written file by file where it can be, so that a site's
+    // elements are never all held at once; the other formats need only the
+    // findings and each file's summary.
+    const bool json = sheetArguments.format == SheetFormat::Json;
+    const bool streaming = json && stream;
+    const auto add = [&](FileCheck file) {
+        if (streaming) {
+            stream((check.files.empty() ? sheetJsonHead(check.target) : std::string(",")) +
+                   sheetJsonFile(file));
+        }
+        if (streaming || !json)
+            file.elements.clear();
+        // The machine-read formats go to files in CI; standard error names
+        // an unreadable file for the log as well.
+        if (file.problem && sheetArguments.format != SheetFormat::Text)
+            errors += "tinctor-contrast: " + file.file + ": " + *file.problem + '\n';
+        check.files.push_back(std::move(file));
+    };
     for (const std::string& path : sheetArguments.files) {
         if (isSheetArgument(path)) {
-            check.files.push_back(checkFile(path, sheetArguments));
+            add(checkFile(path, sheetArguments));
         } else if (isPageArgument(path) && !isFolderArgument(path)) {
-            check.files.push_back(checkPageFile(path, folderOf(path), run, findings));
+            add(checkPageFile(path, folderOf(path), run, findings));
         } else {
             const PageWalk walk = pagesUnder(path);
             for (const std::string& warning : walk.warnings)
                 errors += "tinctor-contrast: " + warning + '\n';
             if (walk.pages.empty())
-                check.files.push_back(
-                    unreadableFile(path, "a folder without pages (.html, .htm)", std::nullopt));
+                add(unreadableFile(path, "a folder without pages (.html, .htm)", std::nullopt));
             for (const std::string& page : walk.pages)
-                check.files.push_back(checkPageFile(page, path, run, findings));
+                add(checkPageFile(page, path, run, findings));
         }
-        // The machine-read formats go to files in CI; standard error names
-        // an unreadable file for the log as well.
-        const FileCheck& file = check.files.back();
-        if (file.problem && sheetArguments.format != SheetFormat::Text)
-            errors += "tinctor-contrast: " + file.file + ": " + *file.problem + '\n';
+    }
+    if (streaming) {
+        stream(check.files.empty() ? sheetJsonHead(check.target) + sheetJsonTail() : sheetJsonTail());
+        return {{}, errors, checkStatus(check)};
     }
     check.pageFindings = findings.findings();
     return {formatted(check, sheetArguments.format), errors, checkStatus(check)};

@@ -15,6 +15,6 @@ namespace tinctor {
 
 // The arguments after the program's name, at least one of them a sheet or
 // an option of this form.
-CommandOutcome runSheetCommand(const std::vector<std::string>& arguments);
+CommandOutcome runSheetCommand(const std::vector<std::string>& arguments, const OutputStream& stream = {});
 
 } // namespace tinctor

@@ -17,6 +17,11 @@ std::string sheetTextReport(const SheetCheck& check);
 
 // One JSON object: {"level": "AA", "files": [{"file": ..., "pages": [...], "not_followed": [...]}]}.
 std::string sheetJsonReport(const SheetCheck& check);
+// The same in parts, for a report written file by file as the files are
+// checked: the head, each file's object (joined by commas), the tail.
+std::string sheetJsonHead(ReadableTarget target);
+std::string sheetJsonFile(const FileCheck& file);
+std::string sheetJsonTail();
 
 // SARIF 2.1.0: one run, one rule per pair, a result per finding at its
 // declaration, the suggestion as a fix of the value's characters.

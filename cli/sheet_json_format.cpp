@@ -125,19 +125,14 @@ Json elementOf(const ElementCheck& check)
 
 } // namespace
 
-std::string sheetJsonReport(const SheetCheck& check)
+std::string sheetJsonFile(const FileCheck& file)
 {
-    Json files = Json::array();
-    for (const FileCheck& file : check.files) {
-        Json json = {{"file", file.file}};
-        if (file.problem) {
-            json["error"] = {{"message", *file.problem}};
-            if (file.problemPlace)
-                json["error"].update(
-                    {{"line", file.problemPlace->line}, {"column", file.problemPlace->column}});
-            files.push_back(std::move(json));
-            continue;
-        }
+    Json json = {{"file", file.file}};
+    if (file.problem) {
+        json["error"] = {{"message", *file.problem}};
+        if (file.problemPlace)
+            json["error"].update({{"line", file.problemPlace->line}, {"column", file.problemPlace->column}});
+    } else {
         json["pages"] = Json::array();
         for (std::size_t index = 0; index < file.pages.size(); ++index) {
             Json page = pageOf(file.pages[index]);
@@ -158,11 +153,27 @@ std::string sheetJsonReport(const SheetCheck& check)
         for (const SheetNotice& notice : file.warnings)
             json["warnings"].push_back(placeOf(notice));
         json["pass"] = !file.fails;
-        files.push_back(std::move(json));
     }
-    const Json report = {{"level", targetName(check.target)}, {"files", std::move(files)}};
     // Invalid UTF-8 in a file name becomes U+FFFD rather than an exception.
-    return report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string sheetJsonHead(ReadableTarget target)
+{
+    return "{\"level\":" + Json(targetName(target)).dump() + ",\"files\":[";
+}
+
+std::string sheetJsonTail()
+{
+    return "]}\n";
+}
+
+std::string sheetJsonReport(const SheetCheck& check)
+{
+    std::string report = sheetJsonHead(check.target);
+    for (std::size_t index = 0; index < check.files.size(); ++index)
+        report += (index ? "," : "") + sheetJsonFile(check.files[index]);
+    return report + sheetJsonTail();
 }
 
 } // namespace tinctor

@@ -26,13 +26,8 @@ std::string summaryLine(const FileCheck& file)
                 "; ";
     }
     if (file.page) {
-        std::size_t elements = 0;
-        std::size_t failing = 0;
-        for (const SchemeElements& scheme : file.elements) {
-            elements += scheme.elements.size();
-            failing += static_cast<std::size_t>(std::ranges::count_if(
-                scheme.elements, [](const ElementCheck& element) { return !element.passes; }));
-        }
+        const std::size_t elements = file.elementsChecked;
+        const std::size_t failing = file.elementsFailing;
         return line + std::to_string(elements) + " checked, " + std::to_string(failing) +
                (failing == 1 ? " fails or is unresolved" : " fail or are unresolved") +
                (file.fails ? ": fails\n" : ": passes\n");
