@@ -3,6 +3,7 @@
 
 #include "css/characters.h"
 #include "css/tokens.h"
+#include "pages/closed_pieces.h"
 #include "pages/legacy_hints.h"
 
 #include <algorithm>
@@ -42,62 +43,6 @@ bool fitsPrelude(std::string_view text)
 bool isBlank(std::string_view text)
 {
     return text.find_first_not_of(" \t\n\f\r") == std::string_view::npos;
-}
-
-// What a piece of CSS needs after it to end on its own: a comment, url(),
-// open blocks and a rule left open are closed. In a declaration list (a
-// style attribute), a "}" that closes nothing is read as "]", which, as a
-// browser reads the stray "}", makes only its own declaration invalid.
-struct Closed {
-    std::string text;
-    std::string closers;
-};
-
-Closed closedPiece(std::string_view piece, bool declarationList)
-{
-    Closed closed{std::string(piece), {}};
-    const SheetTokens tokens = sheetTokens(piece);
-    std::vector<Kind> open;
-    bool dangling = false; // top-level tokens after the last rule ended
-    for (const SheetToken& token : tokens.list) {
-        if (!open.empty() && token.kind == open.back()) {
-            open.pop_back();
-            if (open.empty() && token.kind == Kind::CloseCurly)
-                dangling = false;
-            continue;
-        }
-        if (const auto closer = closerOf(token.kind)) {
-            open.push_back(*closer);
-            dangling = dangling || *closer != Kind::CloseCurly;
-            continue;
-        }
-        if (open.empty() && token.kind == Kind::CloseCurly && declarationList) {
-            closed.text[token.begin] = ']';
-            continue;
-        }
-        if (open.empty() && token.kind == Kind::Semicolon)
-            dangling = false;
-        else if (open.empty() && token.kind != Kind::Whitespace && token.kind != Kind::Cdo &&
-                 token.kind != Kind::Cdc)
-            dangling = true;
-    }
-    const std::size_t tail = tokens.list.empty() ? 0 : tokens.list.back().end;
-    for (std::size_t comment = piece.find("/*", tail); comment != std::string_view::npos;) {
-        const std::size_t end = piece.find("*/", comment + 2);
-        if (end == std::string_view::npos) {
-            closed.closers += "*/";
-            break;
-        }
-        comment = piece.find("/*", end + 2);
-    }
-    closed.closers += '\n';
-    if (!tokens.list.empty() && tokens.list.back().kind == Kind::Url && !piece.ends_with(')'))
-        closed.closers += ')';
-    for (auto closer = open.rbegin(); closer != open.rend(); ++closer)
-        closed.closers += *closer == Kind::CloseCurly ? '}' : *closer == Kind::CloseParen ? ')' : ']';
-    if (dangling && !declarationList && open.empty())
-        closed.closers += "{}";
-    return closed;
 }
 
 class Assembler {
@@ -153,9 +98,10 @@ private:
                                             const std::optional<std::string>& layer, int source,
                                             std::size_t at);
     void linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt);
-    // A sheet's text, which begins at `origin` of its source.
+    // A sheet's text, which begins at `origin` of its source; `closers`:
+    // what ends its last piece, where the sheet file knows it.
     void sheetText(int source, std::string_view text, std::size_t origin,
-                   const std::vector<SheetImport>& imports);
+                   const std::vector<SheetImport>& imports, const std::string* closers = nullptr);
     void importRule(int source, const SheetImport& import, std::size_t origin);
     int sourceOf(const std::string& path, const SheetFile& file);
     bool titleAllows(const HtmlElement& element);
@@ -229,7 +175,7 @@ int Assembler::sourceOf(const std::string& path, const SheetFile& file)
 }
 
 void Assembler::sheetText(int source, std::string_view text, std::size_t origin,
-                          const std::vector<SheetImport>& imports)
+                          const std::vector<SheetImport>& imports, const std::string* closers)
 {
     std::size_t at = 0;
     for (const SheetImport& import : imports) {
@@ -239,7 +185,12 @@ void Assembler::sheetText(int source, std::string_view text, std::size_t origin,
         at = import.end;
     }
     at = std::min(at, text.size());
-    piece(source, text.substr(at), origin + at, false);
+    if (!closers) {
+        piece(source, text.substr(at), origin + at, false);
+        return;
+    }
+    copied(source, text.substr(at), origin + at);
+    made(*closers, source, origin + text.size());
 }
 
 void Assembler::importRule(int source, const SheetImport& import, std::size_t origin)
@@ -273,7 +224,7 @@ void Assembler::importRule(int source, const SheetImport& import, std::size_t or
         return;
     m_chain.push_back(address.path);
     const int imported = sourceOf(address.path, file);
-    sheetText(imported, *file.text, 0, file.imports);
+    sheetText(imported, *file.text, 0, file.imports, &file.closers);
     m_chain.pop_back();
     made(*closers, source, origin + import.begin);
 }
@@ -290,7 +241,7 @@ void Assembler::linkedSheet(const std::string& path, std::string_view media, std
     if (!closers)
         return;
     m_chain.push_back(path);
-    sheetText(sourceOf(path, file), *file.text, 0, file.imports);
+    sheetText(sourceOf(path, file), *file.text, 0, file.imports, &file.closers);
     m_chain.pop_back();
     made(*closers, kPage, linkAt);
 }

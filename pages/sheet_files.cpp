@@ -4,6 +4,7 @@
 #include "css/characters.h"
 #include "html/encoding_sniffer.h"
 #include "html/text_decoder.h"
+#include "pages/closed_pieces.h"
 #include "sheet/parsed_sheet.h"
 
 #include <algorithm>
@@ -137,6 +138,8 @@ SheetFile sheetFileOf(std::string bytes, const Encoding& environment)
         import->end = semicolon < tokens.size() ? tokens[semicolon].end : sheet.text.size();
         file.imports.push_back(std::move(*import));
     }
+    const std::size_t tail = file.imports.empty() ? 0 : std::min(file.imports.back().end, file.text->size());
+    file.closers = closedPiece(std::string_view(*file.text).substr(tail), false).closers;
     return file;
 }
 

@@ -34,6 +34,8 @@ struct SheetFile {
     std::optional<std::string> text; // UTF-8; none when it could not be read
     std::string problem;             // then why: "No such file or directory"
     std::vector<SheetImport> imports;
+    // What closes the sheet's text after its last @import on its own.
+    std::string closers;
     // Set where the text was decoded from another encoding: the places and
     // bytes of the file that its offsets stand for.
     std::optional<PageText> decoded;
