@@ -353,7 +353,10 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
     std::string doubt = style.everythingUnresolved;
     if (doubt.empty())
         doubt = sheetWideDoubt(parsed, gathered);
-    const bool dark = sheetHasDarkPage(parsed, gathered) || !input.darkWhen.empty();
+    // A dark page where the reader's preference can change the page: a
+    // prefers-color-scheme query, a color-scheme of light and dark on some
+    // element, or what --dark-when puts on html.
+    bool dark = gathered.asksForDark || !input.darkWhen.empty();
     for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
         if (scheme == ColorScheme::Dark && !dark)
             break;
@@ -363,6 +366,8 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
         const PageCascade cascade = cascadePage(parsed, gathered, tree, scheme, LinkState::None);
         const std::vector<ElementStyle> styles =
             computePageStyle(parsed, gathered, tree, cascade, scheme, LinkState::None);
+        dark = dark || std::ranges::any_of(
+                           styles, [](const ElementStyle& each) { return each.schemeFollowsPreference; });
         SchemeReading reading = SchemeReader(document, styles, doubt).read(scheme);
         reading.page = SchemeReader(document, styles, doubt).pageColors(scheme);
         read.schemes.push_back(std::move(reading));

@@ -328,6 +328,7 @@ std::vector<ElementStyle> StyleComputer::run()
             scheme.unresolved = "color-scheme: " + scheme.unresolved;
         }
         style.usedScheme = *scheme.keyword == "dark" ? ColorScheme::Dark : ColorScheme::Light;
+        style.schemeFollowsPreference = scheme.followsPreference;
         style.schemeUnresolved = scheme.unresolved;
 
         style.color = computeInto(element, PropertyId::Color).color;

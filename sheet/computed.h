@@ -48,6 +48,7 @@ struct StyleDoubts {
 struct ElementStyle {
     ColorScheme usedScheme = ColorScheme::Light;
     std::string schemeUnresolved;
+    bool schemeFollowsPreference = false; // its color-scheme names light and dark
     ComputedColor color;
     ComputedColor background;
     // None where the reader is unsure.

@@ -77,7 +77,10 @@ std::optional<ComputedValue> parseColorScheme(const ValueContext& context, const
         light = light || identIs(token, "light");
         dark = dark || identIs(token, "dark");
     }
-    return keywordValue(dark && (!light || context.preferred == ColorScheme::Dark) ? "dark" : "light");
+    ComputedValue value =
+        keywordValue(dark && (!light || context.preferred == ColorScheme::Dark) ? "dark" : "light");
+    value.followsPreference = light && dark;
+    return value;
 }
 
 // color

@@ -57,6 +57,9 @@ struct ComputedValue {
     // depend on. Unresolved with neither set, it may name any keyframes.
     ColorKeyframes animates;
     bool tookVar = false; // its declaration has var(), which an animated custom property may change
+    // color-scheme: it names light and dark, so that the used one follows
+    // the reader's preference.
+    bool followsPreference = false;
 };
 
 // An unknown value of any property, saying why.

@@ -124,9 +124,12 @@ PROBE = r"""
     if (darkQuery.test(sheet.media.mediaText)) return true;
     try { return rulesWithDarkQuery(sheet.cssRules); } catch (e) { return false; }
   };
+  // Where the used scheme follows the reader's preference: light and dark
+  // both named. A page only dark is dark in the light run too.
+  const followsPreference = text => /\blight\b/i.test(text) && /\bdark\b/i.test(text);
   const meta = document.querySelector('meta[name="color-scheme" i]');
   const hasDark = [...document.styleSheets].some(sheetHasDarkQuery) ||
-    (meta !== null && /\bdark\b/i.test(meta.content)) || all.some(e => /\bdark\b/.test(style(e).colorScheme));
+    (meta !== null && followsPreference(meta.content)) || all.some(e => followsPreference(style(e).colorScheme));
 
   const probe = document.createElement('tinctor-probe');
   probe.style.setProperty('color-scheme', 'inherit', 'important');
