@@ -522,7 +522,9 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
                 selectorWhy = list.notEvaluated;
                 selectorAt = list.notEvaluatedAt;
             } else {
-                selectorWhy = "a selector";
+                // What the page does not say (a form control's state, say).
+                selectorWhy = "the selector";
+                selectorAt = entry.begin;
             }
             matches.asParent = greatestSpecificity(list, nesting);
         } else if (parent) {

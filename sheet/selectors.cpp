@@ -2,6 +2,7 @@
 #include "sheet/selectors.h"
 
 #include "css/characters.h"
+#include "sheet/form_states.h"
 
 #include <algorithm>
 #include <array>
@@ -880,9 +881,8 @@ Truth Matcher::pseudoClass(const SimpleSelector& simple, int element) const
         return Truth::Yes;
     if (name == "read-write" || name == "host-context")
         return Truth::No;
-    // A real page's forms have states the reader does not follow.
     if (among(kNeverOnThePage, name))
-        return m_page.real && among(kFormStates, name) ? Truth::Maybe : Truth::No;
+        return m_page.real && among(kFormStates, name) ? formState(m_page, element, name) : Truth::No;
     return Truth::Maybe;
 }
 

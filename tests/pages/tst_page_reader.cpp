@@ -105,6 +105,26 @@ void TestPageReader::element_data()
                                    << a + QStringLiteral(" > b:nth-child(1)") << "#0000ee"
                                    << "#ffffff"
                                    << "" << false << "weight";
+    QTest::newRow("after a disabled button")
+        << "<style>:disabled + span{color:#00f}</style><p><button disabled></button><span>x"
+        << "html > body:nth-child(2) > p:nth-child(2) > span:nth-child(2)"
+        << "#0000ff"
+        << "#ffffff"
+        << "" << false << "";
+    QTest::newRow("an item is never disabled")
+        << "<style>li:disabled{color:#f00}</style><ul><li>x"
+        << "html > body:nth-child(2) > ul:nth-child(2) > li:nth-child(1)"
+        << "#000000"
+        << "#ffffff"
+        << "" << false << "";
+    QTest::newRow("after a button in a disabled fieldset")
+        << "<style>:enabled + span{color:#f00} :disabled + span{color:#00f}</style><fieldset "
+           "disabled><button>"
+           "</button><span>x"
+        << "html > body:nth-child(2) > fieldset:nth-child(2) > span:nth-child(2)"
+        << "#0000ff"
+        << "#ffffff"
+        << "" << false << "";
     QTest::newRow("a heading is large") << "<h1>x"
                                         << "html > body:nth-child(2) > h1:nth-child(1)"
                                         << "#000000"
