@@ -511,6 +511,11 @@ PageCascade cascadePage(const ParsedSheet& parsed, const GatheredSheet& sheet, c
             targets = &filing.candidates(list);
             for (const int target : *targets) {
                 const auto element = static_cast<std::size_t>(target);
+                if (!filing.ancestorsMayMatch(list, target)) {
+                    matches.truths[element] = Truth::No;
+                    matches.visitedOnly[element] = 0;
+                    continue;
+                }
                 const MatchResult result = matchSelectorList(list, page, target, state, nesting);
                 matches.truths[element] = result.truth;
                 matches.specificities[element] = result.specificity;
