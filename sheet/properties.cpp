@@ -374,19 +374,19 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
     {.name = "border-bottom-style",
      .shorthands = {"border-bottom", "border-style", "border", "border-block-end-style", "border-block-end",
                     "border-block-style", "border-block", "all"},
-     .substitutesVar = false,
+
      .initial = [](const ValueContext&) { return keywordValue("none"); },
      .parse = parseBorderBottomStyle},
     {.name = "border-bottom-width",
      .shorthands = {"border-bottom", "border-width", "border", "border-block-end-width", "border-block-end",
                     "border-block-width", "border-block", "all"},
-     .substitutesVar = false,
+
      .initial = [](const ValueContext&) { return numberValue(3); }, // medium
      .parse = parseBorderBottomWidth},
     {.name = "font-weight",
      .shorthands = {"font", "all"},
      .inherited = true,
-     .substitutesVar = false,
+
      .initial = [](const ValueContext&) { return numberValue(400); },
      .browsers = browsersFontWeight,
      .valid = fontWeightValidity,
@@ -394,7 +394,7 @@ const std::array<PropertyRow, kPropertyCount> kProperties = {{
     {.name = "font-style",
      .shorthands = {"font", "all"},
      .inherited = true,
-     .substitutesVar = false,
+
      .initial = [](const ValueContext&) { return keywordValue("normal"); },
      .browsers = browsersFontStyle,
      .parse = parseFontStyle},

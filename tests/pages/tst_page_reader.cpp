@@ -101,6 +101,11 @@ void TestPageReader::element_data()
         << "<p><a href=x style='text-decoration:none;border-bottom:1px solid'>x</a>" << a << "#0000ee"
         << "#ffffff"
         << "" << false << "border";
+    QTest::newRow("a link bold through var()")
+        << "<p style='--strong:700'><a href=x style='text-decoration:none;font-weight:var(--strong)'>x</a>"
+        << a << "#0000ee"
+        << "#ffffff"
+        << "" << false << "weight";
     QTest::newRow("inside a link") << "<p><a href=x style='text-decoration:none'><b>x</b></a>"
                                    << a + QStringLiteral(" > b:nth-child(1)") << "#0000ee"
                                    << "#ffffff"
