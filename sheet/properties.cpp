@@ -19,14 +19,6 @@ using Kind = SheetToken::Kind;
 constexpr std::array<std::string_view, 10> kBorderStyles = {"none",   "hidden", "dotted", "dashed", "solid",
                                                             "double", "groove", "ridge",  "inset",  "outset"};
 
-// The properties that read their value as written are unsure of var().
-ComputedValue varNotEvaluated(const ValueContext& context, const SheetDeclaration& declaration)
-{
-    return unsure(declaration.name + ": var() at " +
-                  context.sheet.places.written(context.tokens()[declaration.nameToken].begin) +
-                  " is not evaluated");
-}
-
 ComputedValue transparent(const ValueContext&)
 {
     ComputedColor none;
@@ -191,8 +183,6 @@ std::optional<ComputedValue> parseBorderBottomStyle(const ValueContext& context,
                                                     const SheetDeclaration& declaration,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (usesVar(context.tokens(), declaration))
-        return varNotEvaluated(context, declaration);
     std::vector<std::string> styles;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
@@ -208,12 +198,9 @@ std::optional<ComputedValue> parseBorderBottomStyle(const ValueContext& context,
     return keywordValue(bottom);
 }
 
-std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context,
-                                                    const SheetDeclaration& declaration,
+std::optional<ComputedValue> parseBorderBottomWidth(const ValueContext& context, const SheetDeclaration&,
                                                     const std::vector<ValuePiece>& pieces)
 {
-    if (usesVar(context.tokens(), declaration))
-        return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         if ((token.kind == Kind::Dimension || token.kind == Kind::Number) && token.number == 0)
@@ -246,8 +233,6 @@ Validity fontWeightValidity(const ValueContext& context, const SheetDeclaration&
 std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const SheetDeclaration& declaration,
                                              const std::vector<ValuePiece>& pieces)
 {
-    if (usesVar(context.tokens(), declaration))
-        return varNotEvaluated(context, declaration);
     const std::optional<double> inherited = context.parent ? context.parent->number : 400;
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
@@ -272,11 +257,9 @@ std::optional<ComputedValue> parseFontWeight(const ValueContext& context, const 
     return numberValue(400);
 }
 
-std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const SheetDeclaration& declaration,
+std::optional<ComputedValue> parseFontStyle(const ValueContext& context, const SheetDeclaration&,
                                             const std::vector<ValuePiece>& pieces)
 {
-    if (usesVar(context.tokens(), declaration))
-        return varNotEvaluated(context, declaration);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         const SheetToken& token = tokenOf(context, pieces, at);
         const std::string word = asciiLowerCase(token.value);
