@@ -10,6 +10,7 @@
 #include "cli/sheet_formats.h"
 #include "sheet/reader.h"
 
+#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -39,25 +40,34 @@ FileCheck checkFile(const std::string& path, const SheetArguments& arguments)
     return checkReading(reportName(path), std::get<SheetReading>(reading), arguments.target);
 }
 
-// The sheets the pages link, each read once in a run.
+// The sheets the pages link, each file read once in a run however many
+// paths lead to it, so that an @import through a symbolic link back to a
+// sheet that imports it is seen as the cycle it is.
 class SheetCache {
 public:
     // The first page to link a sheet decides the encoding it falls back to.
     const SheetFile& operator()(const std::string& path, const Encoding& environment)
     {
-        auto found = m_files.find(path);
+        auto named = m_byPath.find(path);
+        if (named != m_byPath.end())
+            return *named->second;
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::canonical(path, error);
+        const std::string key = error ? path : real.string();
+        auto found = m_files.find(key);
         if (found == m_files.end()) {
             SheetFileRead read = readSheetFile(path);
             found = m_files
-                        .emplace(path, read.bytes ? sheetFileOf(std::move(*read.bytes), environment)
-                                                  : unreadableSheetFile(std::move(read.problem)))
+                        .emplace(key, read.bytes ? sheetFileOf(std::move(*read.bytes), environment)
+                                                 : unreadableSheetFile(std::move(read.problem)))
                         .first;
         }
-        return found->second;
+        return *m_byPath.emplace(path, &found->second).first->second;
     }
 
 private:
-    std::map<std::string, SheetFile> m_files;
+    std::map<std::string, SheetFile> m_files;         // by the file's real path
+    std::map<std::string, const SheetFile*> m_byPath; // by the path asked for
 };
 
 // A page's bytes are text unless a NUL byte says otherwise near its start.
