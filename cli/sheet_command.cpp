@@ -102,6 +102,16 @@ FileCheck checkPageFile(const std::string& path, const std::string& root, PageRu
     return checkPage(path, read, run.arguments.target, findings);
 }
 
+// Why a folder named on the command line cannot be walked, if it cannot:
+// "No such file or directory" says more than that it holds no pages.
+std::optional<std::string> folderProblem(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::nullopt;
+    return error ? error.message() : "not a folder";
+}
+
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -149,6 +159,8 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments)
             check.files.push_back(checkFile(path, sheetArguments));
         } else if (isPageArgument(path) && !isFolderArgument(path)) {
             check.files.push_back(checkPageFile(path, folderOf(path), run, findings));
+        } else if (const std::optional<std::string> problem = folderProblem(path)) {
+            check.files.push_back(unreadableFile(path, *problem, std::nullopt));
         } else {
             const PageWalk walk = pagesUnder(path);
             for (const std::string& warning : walk.warnings)
