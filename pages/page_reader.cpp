@@ -73,7 +73,7 @@ private:
     std::optional<std::string> hiddenWhy(ElementIndex index, bool& hidden) const;
     Backdrop backdrop(ElementIndex index) const;
     std::string paintDoubt(ElementIndex index) const;
-    ElementReading reading(ElementIndex index) const;
+    ElementReading reading(ElementIndex index, const std::optional<std::string>& displayDoubt) const;
     void readLink(ElementIndex index, ElementIndex link, ElementReading& reading) const;
     SlotReading foreground(ElementIndex index, const Backdrop& behind) const;
 
@@ -279,7 +279,9 @@ void SchemeReader::readLink(ElementIndex index, ElementIndex link, ElementReadin
         reading.unresolved = "the text around the link: " + text.unresolved;
 }
 
-ElementReading SchemeReader::reading(ElementIndex index) const
+// The element's reading; an unknown display around it is the reason it is
+// unresolved when nothing else is.
+ElementReading SchemeReader::reading(ElementIndex index, const std::optional<std::string>& displayDoubt) const
 {
     ElementReading reading;
     reading.element = index;
@@ -308,6 +310,8 @@ ElementReading SchemeReader::reading(ElementIndex index) const
         readLink(index, link, reading);
     else
         reading.unresolved = std::move(why);
+    if (reading.unresolved.empty() && displayDoubt)
+        reading.unresolved = *displayDoubt;
     if (!reading.unresolved.empty()) {
         reading.color.reset();
         reading.background.reset();
@@ -331,10 +335,7 @@ SchemeReading SchemeReader::read(ColorScheme scheme) const
         const ElementStyle& own = style(index);
         if (own.visibility && *own.visibility != "visible")
             continue;
-        ElementReading element = reading(index);
-        if (doubt && element.unresolved.empty())
-            element.unresolved = *doubt;
-        result.elements.push_back(std::move(element));
+        result.elements.push_back(reading(index, doubt));
     }
     return result;
 }

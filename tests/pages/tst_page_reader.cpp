@@ -41,6 +41,7 @@ class TestPageReader : public QObject {
 private Q_SLOTS:
     void elements_data();
     void elements();
+    void unknownDisplayAroundLeavesNoColour();
     void wrappersOpenedAllOrNone();
     void nthChildPaths_data();
     void nthChildPaths();
@@ -99,6 +100,18 @@ void TestPageReader::elements()
     QFETCH(QByteArray, expected);
     FakeSite site;
     QCOMPARE(readings(site, "<!DOCTYPE html>" + page.toStdString()), expected);
+}
+
+// Where nothing else is unresolved, an unknown display on an ancestor is
+// the reason, and then the element has no colours either.
+void TestPageReader::unknownDisplayAroundLeavesNoColour()
+{
+    FakeSite site;
+    const PageRead read = site.read("<!DOCTYPE html><div style='display:flurb'><p>a</p></div>");
+    const ElementReading& reading = read.schemes.front().elements.front();
+    QVERIFY(reading.unresolved.find("flurb") != std::string::npos);
+    QVERIFY(!reading.color);
+    QVERIFY(!reading.background);
 }
 
 // A wrapper that cannot be written (a supports() condition with a string)
