@@ -324,6 +324,10 @@ SchemeReading SchemeReader::read(ColorScheme scheme) const
     SchemeReading result;
     result.scheme = scheme;
     const std::vector<HtmlElement>& elements = m_document.elements();
+    // At most the elements with text of their own: room for them at once,
+    // rather than up to twice as much as the vector grows.
+    result.elements.reserve(static_cast<std::size_t>(
+        std::ranges::count_if(elements, [](const HtmlElement& each) { return each.hasOwnText; })));
     for (ElementIndex index = 0; index < elements.size(); ++index) {
         const HtmlElement& each = elements[index];
         if (!each.hasOwnText || std::ranges::find(kNeverChecked, each.tag) != kNeverChecked.end())
