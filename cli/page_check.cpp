@@ -2,6 +2,7 @@
 #include "cli/page_check.h"
 
 #include "color/contrast.h"
+#include "pages/nth_child_paths.h"
 
 namespace tinctor {
 
@@ -17,11 +18,12 @@ double textThreshold(bool large, ReadableTarget target)
     return large ? kAALargeRatio : kAARatio;
 }
 
-ElementCheck judged(const HtmlDocument& document, const ElementReading& reading, ReadableTarget target)
+ElementCheck judged(const HtmlDocument& document, const NthChildPaths& paths, const ElementReading& reading,
+                    ReadableTarget target)
 {
     ElementCheck check;
     check.reading = reading;
-    check.path = nthChildPath(document, reading.element);
+    check.path = paths.of(reading.element);
     const TextPlace place = document.placeOf(document.elements()[reading.element].offset);
     check.place = {static_cast<int>(place.line), static_cast<int>(place.column)};
     if (!reading.unresolved.empty() || !reading.color || !reading.background)
@@ -192,11 +194,12 @@ FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget targe
     for (const std::string& notice : read.style.notices)
         check.notFollowed.push_back({{}, notice});
     check.fails = false;
+    const NthChildPaths paths(*read.document);
     for (const SchemeReading& scheme : read.schemes) {
         SchemeElements elements;
         elements.scheme = scheme.scheme;
         for (const ElementReading& reading : scheme.elements) {
-            ElementCheck element = judged(*read.document, reading, target);
+            ElementCheck element = judged(*read.document, paths, reading, target);
             check.fails = check.fails || !element.passes;
             ++check.elementsChecked;
             check.elementsFailing += element.passes ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "cli/sheet_formats.h"
 #include "sheet/reader.h"
 
+#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -39,25 +40,34 @@ FileCheck checkFile(const std::string& path, const SheetArguments& arguments)
     return checkReading(reportName(path), std::get<SheetReading>(reading), arguments.target);
 }
 
-// The sheets the pages link, each read once in a run.
+// The sheets the pages link, each file read once in a run however many
+// paths lead to it, so that an @import through a symbolic link back to a
+// sheet that imports it is seen as the cycle it is.
 class SheetCache {
 public:
     // The first page to link a sheet decides the encoding it falls back to.
     const SheetFile& operator()(const std::string& path, const Encoding& environment)
     {
-        auto found = m_files.find(path);
+        auto named = m_byPath.find(path);
+        if (named != m_byPath.end())
+            return *named->second;
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::canonical(path, error);
+        const std::string key = error ? path : real.string();
+        auto found = m_files.find(key);
         if (found == m_files.end()) {
             SheetFileRead read = readSheetFile(path);
             found = m_files
-                        .emplace(path, read.bytes ? sheetFileOf(std::move(*read.bytes), environment)
-                                                  : unreadableSheetFile(std::move(read.problem)))
+                        .emplace(key, read.bytes ? sheetFileOf(std::move(*read.bytes), environment)
+                                                 : unreadableSheetFile(std::move(read.problem)))
                         .first;
         }
-        return found->second;
+        return *m_byPath.emplace(path, &found->second).first->second;
     }
 
 private:
-    std::map<std::string, SheetFile> m_files;
+    std::map<std::string, SheetFile> m_files;         // by the file's real path
+    std::map<std::string, const SheetFile*> m_byPath; // by the path asked for
 };
 
 // A page's bytes are text unless a NUL byte says otherwise near its start.
@@ -90,6 +100,16 @@ FileCheck checkPageFile(const std::string& path, const std::string& root, PageRu
     };
     const PageRead read = readPage(*file.bytes, {path, addresses, sheets, darkWhen});
     return checkPage(path, read, run.arguments.target, findings);
+}
+
+// Why a folder named on the command line cannot be walked, if it cannot:
+// "No such file or directory" says more than that it holds no pages.
+std::optional<std::string> folderProblem(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::nullopt;
+    return error ? error.message() : "not a folder";
 }
 
 std::string folderOf(const std::string& path)
@@ -157,6 +177,8 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments, const 
             add(checkFile(path, sheetArguments));
         } else if (isPageArgument(path) && !isFolderArgument(path)) {
             add(checkPageFile(path, folderOf(path), run, findings));
+        } else if (const std::optional<std::string> problem = folderProblem(path)) {
+            add(unreadableFile(path, *problem, std::nullopt));
         } else {
             const PageWalk walk = pagesUnder(path);
             for (const std::string& warning : walk.warnings)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 #include <variant>
 
 namespace tinctor {
@@ -52,8 +51,12 @@ std::string normalised(std::string_view path)
     const bool absolute = path.starts_with('/');
     std::vector<std::string_view> kept;
     bool folder = false;
-    for (const auto segment : std::views::split(path, '/')) {
-        const std::string_view name(segment.begin(), segment.end());
+    // Split by hand: clang 14 cannot compile std::views::split of
+    // libstdc++ 12, and the fuzz build uses clang.
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, slash - start);
+        start = slash + 1;
         folder = name.empty() || name == "." || name == "..";
         if (name == "..") {
             if (!kept.empty() && kept.back() != "..")

@@ -15,8 +15,7 @@ int indexOf(ElementIndex index)
 void carry(PageElement& element, const CarriedAttributes& carried)
 {
     for (const auto& [name, value] : carried) {
-        auto own =
-            std::ranges::find_if(element.attributes, [&](const auto& each) { return each.first == name; });
+        auto own = std::ranges::find(element.attributes, name, &std::pair<std::string, std::string>::first);
         if (own == element.attributes.end())
             element.attributes.emplace_back(name, value);
         else if (name == "class")

@@ -38,122 +38,185 @@ struct Backdrop {
     std::optional<ValueSource> source;
 };
 
+// What an element's ancestors decide for it, found once for the page from
+// the root down: each element's answer is its own or its parent's, so an
+// element costs the same however deep it sits or however many siblings it
+// has.
+struct Inherited {
+    bool hidden = false;
+    ElementIndex displayDoubt = kNoElement; // the nearest element whose display is unknown
+    // The backdrop's colour, none when unresolved; whose background gives
+    // its source, and whose is unresolved.
+    std::optional<Rgba> backdrop;
+    ElementIndex backdropSource = kNoElement;
+    ElementIndex backdropUnresolved = kNoElement;
+    ElementIndex opacityDoubt = kNoElement; // the nearest opacity unknown or below 1
+    ElementIndex paintDoubt = kNoElement;   // the nearest box that may paint over the text
+    ElementIndex link = kNoElement;         // the link it is or is inside
+    ElementIndex summary = kNoElement;      // for a closed <details>: its summary
+};
+
 class SchemeReader {
 public:
     SchemeReader(const HtmlDocument& document, const std::vector<ElementStyle>& styles,
-                 const std::string& doubt)
-        : m_document(document), m_styles(styles), m_doubt(doubt)
-    {}
+                 const std::string& doubt);
 
-    SchemeReading read(ColorScheme scheme);
+    SchemeReading read(ColorScheme scheme) const;
     PageReading pageColors(ColorScheme scheme) const;
 
 private:
     const HtmlElement& element(ElementIndex index) const { return m_document.elements()[index]; }
     const ElementStyle& style(ElementIndex index) const { return m_styles[index]; }
 
+    void inherit(ElementIndex index);
+    bool hiddenInDetails(ElementIndex index) const;
     std::optional<std::string> hiddenWhy(ElementIndex index, bool& hidden) const;
     Backdrop backdrop(ElementIndex index) const;
     std::string paintDoubt(ElementIndex index) const;
-    ElementReading reading(ElementIndex index) const;
+    ElementReading reading(ElementIndex index, const std::optional<std::string>& displayDoubt) const;
     void readLink(ElementIndex index, ElementIndex link, ElementReading& reading) const;
     SlotReading foreground(ElementIndex index, const Backdrop& behind) const;
 
     const HtmlDocument& m_document;
     const std::vector<ElementStyle>& m_styles;
     const std::string& m_doubt;
+    Inherited m_canvas;                 // what the root inherits
+    std::vector<Inherited> m_inherited; // by element
 };
 
-// Whether the element is rendered: none of it or its ancestors has
-// display: none, and it is not in a closed <details> other than its summary.
-// Unknown display is a doubt, given back.
-std::optional<std::string> SchemeReader::hiddenWhy(ElementIndex index, bool& hidden) const
+SchemeReader::SchemeReader(const HtmlDocument& document, const std::vector<ElementStyle>& styles,
+                           const std::string& doubt)
+    : m_document(document), m_styles(styles), m_doubt(doubt)
 {
-    hidden = false;
-    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
-        const ElementStyle& each = style(at);
-        if (!each.display)
-            return "display: " + each.unresolved.display;
-        if (*each.display == "none") {
-            hidden = true;
-            return std::nullopt;
-        }
-        const ElementIndex parent = element(at).parent;
-        if (parent != kNoElement && element(parent).tag == "details" && !element(parent).attribute("open")) {
-            ElementIndex summary = element(parent).firstChild;
-            while (summary != kNoElement && element(summary).tag != "summary")
-                summary = element(summary).nextSibling;
-            if (at != summary) {
-                hidden = true;
-                return std::nullopt;
-            }
-        }
-    }
-    return std::nullopt;
+    m_canvas.backdrop = rgbaOf(systemColors(style(0).usedScheme).canvas);
+    // A parent comes before its children in document order.
+    m_inherited.resize(document.elements().size());
+    for (ElementIndex index = 0; index < m_inherited.size(); ++index)
+        inherit(index);
 }
 
-// The backgrounds of the element and its ancestors, from the element up
-// to the first opaque one, over the canvas. A box with display: contents
-// paints none.
+bool isLink(const HtmlElement& element)
+{
+    return element.elementNamespace == ElementNamespace::Html &&
+           (element.tag == "a" || element.tag == "area") && element.attribute("href");
+}
+
+bool boxMayLieOver(const ElementStyle& style)
+{
+    return !style.position || !style.transformed || *style.position == "absolute" ||
+           *style.position == "fixed" || *style.position == "sticky" || *style.transformed;
+}
+
+void SchemeReader::inherit(ElementIndex index)
+{
+    const ElementStyle& own = style(index);
+    const ElementIndex parentIndex = element(index).parent;
+    const Inherited& parent = parentIndex == kNoElement ? m_canvas : m_inherited[parentIndex];
+    Inherited& here = m_inherited[index];
+
+    // Rendered: none of it or its ancestors has display: none, and it is
+    // not in a closed <details> other than its summary. The nearest unknown
+    // display is a doubt.
+    if (!own.display)
+        here.displayDoubt = index;
+    else if (*own.display == "none" || hiddenInDetails(index))
+        here.hidden = true;
+    else {
+        here.hidden = parent.hidden;
+        here.displayDoubt = parent.displayDoubt;
+    }
+    if (element(index).tag == "details" && !element(index).attribute("open")) {
+        for (ElementIndex child = element(index).firstChild;
+             child != kNoElement && here.summary == kNoElement; child = element(child).nextSibling) {
+            if (element(child).tag == "summary")
+                here.summary = child;
+        }
+    }
+
+    // The backgrounds of the element and its ancestors, from the element up
+    // to the first opaque one, over the canvas; the source is the nearest
+    // one that shows. A box with display: contents paints none.
+    const ComputedColor& layer = own.background;
+    if ((own.display && *own.display == "contents") || (layer.rgba && !(layer.rgba->a > 0))) {
+        here.backdrop = parent.backdrop;
+        here.backdropSource = parent.backdropSource;
+        here.backdropUnresolved = parent.backdropUnresolved;
+    } else if (!layer.rgba) {
+        here.backdropSource = here.backdropUnresolved = index;
+    } else {
+        if (layer.rgba->a >= 1)
+            here.backdrop = *layer.rgba;
+        else if (parent.backdrop)
+            here.backdrop = over(*layer.rgba, *parent.backdrop);
+        else
+            here.backdropUnresolved = parent.backdropUnresolved;
+        here.backdropSource = index;
+    }
+
+    // What may paint over or under the text: opacity below 1 around it, or
+    // a positioned or transformed box without an opaque background of its
+    // own at or above the text; above an opaque background only opacity.
+    const bool faint = !own.opacity || *own.opacity < 1;
+    const bool backed = layer.rgba && layer.rgba->a >= 1;
+    here.opacityDoubt = faint ? index : parent.opacityDoubt;
+    here.paintDoubt = faint                ? index
+                      : backed             ? parent.opacityDoubt
+                      : boxMayLieOver(own) ? index
+                                           : parent.paintDoubt;
+
+    here.link = isLink(element(index)) ? index : parent.link;
+}
+
+bool SchemeReader::hiddenInDetails(ElementIndex index) const
+{
+    const ElementIndex parent = element(index).parent;
+    return parent != kNoElement && element(parent).tag == "details" && !element(parent).attribute("open") &&
+           m_inherited[parent].summary != index;
+}
+
+std::optional<std::string> SchemeReader::hiddenWhy(ElementIndex index, bool& hidden) const
+{
+    const Inherited& inherited = m_inherited[index];
+    hidden = inherited.hidden;
+    if (inherited.displayDoubt == kNoElement)
+        return std::nullopt;
+    return "display: " + style(inherited.displayDoubt).unresolved.display;
+}
+
 Backdrop SchemeReader::backdrop(ElementIndex index) const
 {
-    std::vector<const ComputedColor*> above;
-    Backdrop result;
-    bool sourced = false;
     const ElementStyle& root = style(0);
-    Rgba back = rgbaOf(systemColors(root.usedScheme).canvas);
     if (!root.schemeUnresolved.empty())
         return {std::nullopt, root.schemeUnresolved, std::nullopt};
-    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
-        const ElementStyle& each = style(at);
-        if (each.display && *each.display == "contents")
-            continue;
-        const ComputedColor& layer = each.background;
-        if (!layer.rgba)
-            return {std::nullopt, layer.unresolved, sourced ? result.source : layer.source};
-        if (layer.rgba->a > 0 && !sourced) {
-            result.source = layer.source;
-            sourced = true;
-        }
-        if (layer.rgba->a >= 1) {
-            back = *layer.rgba;
-            break;
-        }
-        above.push_back(&layer);
-    }
-    for (auto layer = above.rbegin(); layer != above.rend(); ++layer)
-        back = over(*(*layer)->rgba, back);
-    result.color = back;
+    const Inherited& inherited = m_inherited[index];
+    Backdrop result;
+    result.color = inherited.backdrop;
+    if (inherited.backdropUnresolved != kNoElement)
+        result.unresolved = style(inherited.backdropUnresolved).background.unresolved;
+    if (inherited.backdropSource != kNoElement)
+        result.source = style(inherited.backdropSource).background.source;
     return result;
 }
 
-// What may paint over or under the element's text that the reader does
-// not see: opacity below 1 around it, or a positioned or transformed box
-// without an opaque background of its own at or above the text.
 std::string SchemeReader::paintDoubt(ElementIndex index) const
 {
-    bool backed = false; // an opaque background lies between the text and the box
-    for (ElementIndex at = index; at != kNoElement; at = element(at).parent) {
-        const ElementStyle& each = style(at);
-        if (!each.opacity)
-            return "opacity: " + each.unresolved.opacity;
-        if (*each.opacity < 1)
-            return "opacity below 1 on " + shortPath(m_document, at);
-        backed = backed || (each.background.rgba && each.background.rgba->a >= 1);
-        if (backed)
-            continue;
-        if (!each.position)
-            return "position: " + each.unresolved.position;
-        if (!each.transformed)
-            return "transform: " + each.unresolved.transform;
-        if (*each.position == "absolute" || *each.position == "fixed" || *each.position == "sticky")
-            return "a " + *each.position + " box without a background of its own (" +
-                   shortPath(m_document, at) + ") may lie over anything";
-        if (*each.transformed)
-            return "a transformed box without a background of its own (" + shortPath(m_document, at) +
-                   ") may lie over anything";
-    }
-    return {};
+    const ElementIndex at = m_inherited[index].paintDoubt;
+    if (at == kNoElement)
+        return {};
+    const ElementStyle& each = style(at);
+    if (!each.opacity)
+        return "opacity: " + each.unresolved.opacity;
+    if (*each.opacity < 1)
+        return "opacity below 1 on " + shortPath(m_document, at);
+    if (!each.position)
+        return "position: " + each.unresolved.position;
+    if (!each.transformed)
+        return "transform: " + each.unresolved.transform;
+    if (*each.position == "absolute" || *each.position == "fixed" || *each.position == "sticky")
+        return "a " + *each.position + " box without a background of its own (" + shortPath(m_document, at) +
+               ") may lie over anything";
+    return "a transformed box without a background of its own (" + shortPath(m_document, at) +
+           ") may lie over anything";
 }
 
 SlotReading SchemeReader::foreground(ElementIndex index, const Backdrop& behind) const
@@ -216,7 +279,9 @@ void SchemeReader::readLink(ElementIndex index, ElementIndex link, ElementReadin
         reading.unresolved = "the text around the link: " + text.unresolved;
 }
 
-ElementReading SchemeReader::reading(ElementIndex index) const
+// The element's reading; an unknown display around it is the reason it is
+// unresolved when nothing else is.
+ElementReading SchemeReader::reading(ElementIndex index, const std::optional<std::string>& displayDoubt) const
 {
     ElementReading reading;
     reading.element = index;
@@ -234,12 +299,7 @@ ElementReading SchemeReader::reading(ElementIndex index) const
         reading.sizeUnknown = true;
         reading.sizeUnknownWhy = own.fontSize ? "font-weight cannot be worked out" : own.unresolved.fontSize;
     }
-    ElementIndex link = kNoElement;
-    for (ElementIndex at = index; at != kNoElement && link == kNoElement; at = element(at).parent) {
-        if (element(at).elementNamespace == ElementNamespace::Html &&
-            (element(at).tag == "a" || element(at).tag == "area") && element(at).attribute("href"))
-            link = at;
-    }
+    const ElementIndex link = m_inherited[index].link;
     reading.link = link != kNoElement;
     std::string why = !m_doubt.empty()                     ? m_doubt
                       : !own.unresolved.visibility.empty() ? "visibility: " + own.unresolved.visibility
@@ -250,6 +310,8 @@ ElementReading SchemeReader::reading(ElementIndex index) const
         readLink(index, link, reading);
     else
         reading.unresolved = std::move(why);
+    if (reading.unresolved.empty() && displayDoubt)
+        reading.unresolved = *displayDoubt;
     if (!reading.unresolved.empty()) {
         reading.color.reset();
         reading.background.reset();
@@ -257,11 +319,15 @@ ElementReading SchemeReader::reading(ElementIndex index) const
     return reading;
 }
 
-SchemeReading SchemeReader::read(ColorScheme scheme)
+SchemeReading SchemeReader::read(ColorScheme scheme) const
 {
     SchemeReading result;
     result.scheme = scheme;
     const std::vector<HtmlElement>& elements = m_document.elements();
+    // At most the elements with text of their own: room for them at once,
+    // rather than up to twice as much as the vector grows.
+    result.elements.reserve(static_cast<std::size_t>(
+        std::ranges::count_if(elements, [](const HtmlElement& each) { return each.hasOwnText; })));
     for (ElementIndex index = 0; index < elements.size(); ++index) {
         const HtmlElement& each = elements[index];
         if (!each.hasOwnText || std::ranges::find(kNeverChecked, each.tag) != kNeverChecked.end())
@@ -273,10 +339,7 @@ SchemeReading SchemeReader::read(ColorScheme scheme)
         const ElementStyle& own = style(index);
         if (own.visibility && *own.visibility != "visible")
             continue;
-        ElementReading element = reading(index);
-        if (doubt && element.unresolved.empty())
-            element.unresolved = *doubt;
-        result.elements.push_back(std::move(element));
+        result.elements.push_back(reading(index, doubt));
     }
     return result;
 }
@@ -368,8 +431,9 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
             computePageStyle(parsed, gathered, tree, cascade, scheme, LinkState::None);
         dark = dark || std::ranges::any_of(
                            styles, [](const ElementStyle& each) { return each.schemeFollowsPreference; });
-        SchemeReading reading = SchemeReader(document, styles, doubt).read(scheme);
-        reading.page = SchemeReader(document, styles, doubt).pageColors(scheme);
+        const SchemeReader reader(document, styles, doubt);
+        SchemeReading reading = reader.read(scheme);
+        reading.page = reader.pageColors(scheme);
         read.schemes.push_back(std::move(reading));
     }
     return read;
@@ -382,14 +446,13 @@ std::optional<ElementIndex> mainLink(const HtmlDocument& document)
         for (ElementIndex index = 0; index < elements.size(); ++index) {
             if (!holds(elements[index]))
                 continue;
-            // Its descendants follow it in document order, up to its next sibling's.
-            for (ElementIndex inner = index + 1; inner < elements.size(); ++inner) {
-                bool inside = false;
-                for (ElementIndex up = elements[inner].parent; up != kNoElement && !inside;
-                     up = elements[up].parent)
-                    inside = up == index;
-                if (!inside)
-                    break;
+            // Its descendants follow it in document order, up to the next
+            // sibling of it or of the nearest ancestor that has one.
+            ElementIndex end = kNoElement;
+            for (ElementIndex at = index; at != kNoElement && end == kNoElement; at = elements[at].parent)
+                end = elements[at].nextSibling;
+            for (ElementIndex inner = index + 1; inner < std::min<std::size_t>(end, elements.size());
+                 ++inner) {
                 if (elements[inner].tag == "a" && elements[inner].attribute("href"))
                     return inner;
             }
@@ -431,28 +494,6 @@ std::string shortPath(const HtmlDocument& document, ElementIndex element)
         if (each.tag == "body" || each.tag == "main")
             break;
     }
-    return path;
-}
-
-std::string nthChildPath(const HtmlDocument& document, ElementIndex element)
-{
-    const std::vector<HtmlElement>& elements = document.elements();
-    std::vector<std::string> steps;
-    for (ElementIndex at = element; at != kNoElement; at = elements[at].parent) {
-        const HtmlElement& each = elements[at];
-        if (each.parent == kNoElement) {
-            steps.push_back(each.tag);
-            break;
-        }
-        int position = 1;
-        for (ElementIndex sibling = each.previousSibling; sibling != kNoElement;
-             sibling = elements[sibling].previousSibling)
-            ++position;
-        steps.push_back(each.tag + ":nth-child(" + std::to_string(position) + ')');
-    }
-    std::string path;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-        path += (path.empty() ? "" : " > ") + *step;
     return path;
 }
 

@@ -70,7 +70,4 @@ std::optional<ElementIndex> mainLink(const HtmlDocument& document);
 // "main > p.note": the element and up to two ancestors, for a person.
 std::string shortPath(const HtmlDocument& document, ElementIndex element);
 
-// "html > body:nth-child(2) > main:nth-child(1)": a selector for the element alone.
-std::string nthChildPath(const HtmlDocument& document, ElementIndex element);
-
 } // namespace tinctor

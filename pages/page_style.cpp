@@ -16,6 +16,13 @@ using Kind = SheetToken::Kind;
 
 constexpr int kPage = 0;
 
+// What a page's style takes from sheet files at most. Each link and each
+// @import copies its sheet into the page's style, so a sheet that imports
+// two others that each import two more, or a page that links one large
+// sheet many times, would otherwise multiply what is read at every level.
+constexpr int kMostSheetCopies = 256;
+constexpr std::size_t kMostSheetBytes = std::size_t(16) << 20;
+
 bool hasToken(std::string_view list, std::string_view token)
 {
     std::size_t at = 0;
@@ -104,6 +111,7 @@ private:
                    const std::vector<SheetImport>& imports, const std::string* closers = nullptr);
     void importRule(int source, const SheetImport& import, std::size_t origin);
     int sourceOf(const std::string& path, const SheetFile& file);
+    bool copyAllowed(const SheetFile& file, const std::string& where);
     bool titleAllows(const HtmlElement& element);
 
     ResolvedAddress resolve(std::string_view written, const std::string& from, bool fromPage) const
@@ -133,7 +141,12 @@ private:
 
     const PageStyleInput& m_input;
     PageStyle m_style;
-    std::vector<std::string> m_chain; // the sheets being read, for @import cycles
+    // The sheets being read, for @import cycles: by file, so that a path
+    // through a symbolic link leads back too.
+    std::vector<const SheetFile*> m_chain;
+    int m_sheetCopies = 0;
+    std::size_t m_sheetBytes = 0;
+    bool m_overBudget = false;
     std::optional<std::string> m_preferredTitle;
     bool m_attaching = false;
 };
@@ -142,22 +155,23 @@ std::optional<std::string> Assembler::openWrappers(std::string_view media, std::
                                                    const std::optional<std::string>& layer, int source,
                                                    std::size_t at)
 {
+    const bool byMedia = !isBlank(media) && asciiLowerCase(media) != "all";
+    const bool bySupports = !isBlank(supports);
+    // All or none: a wrapper opened before one that cannot stand would
+    // be left open around the rest of the page's style.
+    if ((byMedia && !fitsPrelude(media)) || (bySupports && !fitsPrelude(supports)) ||
+        (layer && !fitsPrelude(*layer)))
+        return std::nullopt;
     std::string closers;
-    if (!isBlank(media) && asciiLowerCase(media) != "all") {
-        if (!fitsPrelude(media))
-            return std::nullopt;
+    if (byMedia) {
         made("@media " + std::string(media) + "{\n", source, at);
         closers += "}\n";
     }
-    if (!isBlank(supports)) {
-        if (!fitsPrelude(supports))
-            return std::nullopt;
+    if (bySupports) {
         made("@supports (" + std::string(supports) + "){\n", source, at);
         closers += "}\n";
     }
     if (layer) {
-        if (!fitsPrelude(*layer))
-            return std::nullopt;
         made("@layer " + *layer + "{\n", source, at);
         closers += "}\n";
     }
@@ -207,26 +221,51 @@ void Assembler::importRule(int source, const SheetImport& import, std::size_t or
                                    "' is not followed: " + address.why);
         return;
     }
-    if (std::ranges::find(m_chain, address.path) != m_chain.end()) {
+    const SheetFile& file = m_input.sheets(address.path, page().encoding().encoding);
+    if (std::ranges::find(m_chain, &file) != m_chain.end()) {
         m_style.warnings.push_back(where + ": @import of " + address.path +
                                    " leads back to a sheet that imports it: not followed again");
         return;
     }
-    const SheetFile& file = m_input.sheets(address.path, page().encoding().encoding);
     if (!file.text) {
         m_style.warnings.push_back(where + ": the imported sheet " + address.path + " is missing (" +
                                    file.problem + "): the page is read without it");
         return;
     }
+    if (!copyAllowed(file, where))
+        return;
     const std::optional<std::string> closers =
         openWrappers(import.media, import.supports, import.layer, source, origin + import.begin);
     if (!closers)
         return;
-    m_chain.push_back(address.path);
+    m_chain.push_back(&file);
     const int imported = sourceOf(address.path, file);
     sheetText(imported, *file.text, 0, file.imports, &file.closers);
     m_chain.pop_back();
     made(*closers, source, origin + import.begin);
+}
+
+// Whether one more copy of the sheet stays within what a page's style
+// takes from files. Past that, the sheets left out could change any
+// colour: the first one left out is named, and every colour is unresolved.
+bool Assembler::copyAllowed(const SheetFile& file, const std::string& where)
+{
+    if (!m_overBudget && m_sheetCopies < kMostSheetCopies &&
+        file.text->size() <= kMostSheetBytes - m_sheetBytes) {
+        ++m_sheetCopies;
+        m_sheetBytes += file.text->size();
+        return true;
+    }
+    if (!m_overBudget) {
+        m_overBudget = true;
+        m_style.warnings.push_back(where + ": the page's sheets, with what they import, come to more than " +
+                                   std::to_string(kMostSheetCopies) + " sheets or " +
+                                   std::to_string(kMostSheetBytes >> 20) +
+                                   " MiB: the rest are not read, and every colour is unresolved");
+        if (m_style.everythingUnresolved.empty())
+            m_style.everythingUnresolved = "the page's sheets are too many or too large to read all";
+    }
+    return false;
 }
 
 void Assembler::linkedSheet(const std::string& path, std::string_view media, std::size_t linkAt)
@@ -237,10 +276,12 @@ void Assembler::linkedSheet(const std::string& path, std::string_view media, std
                                    file.problem + "): the page is read without it");
         return;
     }
+    if (!copyAllowed(file, placeText(kPage, linkAt)))
+        return;
     const std::optional<std::string> closers = openWrappers(media, {}, std::nullopt, kPage, linkAt);
     if (!closers)
         return;
-    m_chain.push_back(path);
+    m_chain.push_back(&file);
     sheetText(sourceOf(path, file), *file.text, 0, file.imports, &file.closers);
     m_chain.pop_back();
     made(*closers, kPage, linkAt);

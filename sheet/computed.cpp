@@ -100,7 +100,7 @@ private:
                             const KeywordPlace& place = {}) const;
     ComputedValue& computeInto(int element, PropertyId id)
     {
-        ComputedValue& value = m_values[static_cast<std::size_t>(element)][indexOf(id)];
+        ComputedValue& value = valuesOf(element)[indexOf(id)];
         value = compute(element, id);
         return value;
     }
@@ -116,7 +116,22 @@ private:
     ColorScheme m_preferred;
     LinkState m_state;
     CustomProperties m_custom;
-    std::vector<std::array<ComputedValue, kPropertyCount>> m_values; // by element, then property
+    // Each element's values are read again only by its descendants, which
+    // follow it in document order before any element that is not one: so
+    // one set of values per depth is enough, reused by the next element at
+    // that depth, and a page costs its depth rather than its size. A tree
+    // in another order keeps a set per element.
+    std::vector<std::array<ComputedValue, kPropertyCount>> m_values; // by slot, then property
+    std::vector<std::size_t> m_slot;                                 // by element
+    void assignSlots();
+    std::array<ComputedValue, kPropertyCount>& valuesOf(int element)
+    {
+        return m_values[m_slot[static_cast<std::size_t>(element)]];
+    }
+    const std::array<ComputedValue, kPropertyCount>& valuesOf(int element) const
+    {
+        return m_values[m_slot[static_cast<std::size_t>(element)]];
+    }
     std::vector<ElementStyle> m_styles;
     // By element: why the colours that take var() there may change, as an
     // animation of a custom property on it or around it runs.
@@ -137,9 +152,9 @@ ValueContext StyleComputer::contextOf(int element, PropertyId id) const
             .element = &m_page.elements[at],
             .page = &m_page,
             .state = m_state,
-            .parent = parent >= 0 ? &m_values[static_cast<std::size_t>(parent)][indexOf(id)] : nullptr,
-            .root = element != m_root ? &m_values[static_cast<std::size_t>(m_root)][indexOf(id)] : nullptr,
-            .color = &m_values[at][indexOf(PropertyId::Color)].color};
+            .parent = parent >= 0 ? &valuesOf(parent)[indexOf(id)] : nullptr,
+            .root = element != m_root ? &valuesOf(m_root)[indexOf(id)] : nullptr,
+            .color = &valuesOf(element)[indexOf(PropertyId::Color)].color};
 }
 
 // The cascade's winner among the declarations of the property and of the
@@ -294,7 +309,7 @@ void StyleComputer::animate(int element, ElementStyle& style)
     below = sets.customProperties ? animation.unresolved
             : parent >= 0         ? m_animatedBelow[static_cast<std::size_t>(parent)]
                                   : std::string();
-    const auto& values = m_values[at];
+    const auto& values = valuesOf(element);
     const bool schemeTookVar = values[indexOf(PropertyId::ColorScheme)].tookVar;
     const auto change = [&](ComputedColor& computed, bool tookVar) {
         const std::string& why = sets.colors ? animation.unresolved : tookVar ? below : std::string();
@@ -308,13 +323,36 @@ void StyleComputer::animate(int element, ElementStyle& style)
                                  values[indexOf(PropertyId::BackgroundColor)].tookVar);
 }
 
+void StyleComputer::assignSlots()
+{
+    const std::size_t count = m_page.elements.size();
+    m_slot.resize(count);
+    std::vector<int> open; // the element holding each depth's slot: the last one's ancestors
+    for (std::size_t at = 0; at < count; ++at) {
+        const int parent = m_page.elements[at].parent;
+        while (!open.empty() && open.back() != parent)
+            open.pop_back();
+        if (m_root != 0 || (at > 0 && open.empty())) {
+            // Not one tree in document order from the root.
+            for (std::size_t each = 0; each < count; ++each)
+                m_slot[each] = each;
+            m_values.resize(count);
+            return;
+        }
+        m_slot[at] = open.size();
+        open.push_back(static_cast<int>(at));
+        m_values.resize(std::max(m_values.size(), open.size()));
+    }
+}
+
 std::vector<ElementStyle> StyleComputer::run()
 {
     m_styles.resize(m_page.elements.size());
-    m_values.resize(m_page.elements.size());
+    assignSlots();
     m_animatedBelow.resize(m_page.elements.size());
     for (int element = 0; element < static_cast<int>(m_page.elements.size()); ++element) {
         ElementStyle& style = m_styles[static_cast<std::size_t>(element)];
+        valuesOf(element) = {}; // what an element before it at its depth left
         const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
 
         // A colour scheme the reader is unsure of is used as the inherited
@@ -322,9 +360,7 @@ std::vector<ElementStyle> StyleComputer::run()
         ComputedValue& scheme = computeInto(element, PropertyId::ColorScheme);
         if (!scheme.keyword) {
             scheme.keyword =
-                parent >= 0
-                    ? m_values[static_cast<std::size_t>(parent)][indexOf(PropertyId::ColorScheme)].keyword
-                    : "light";
+                parent >= 0 ? valuesOf(parent)[indexOf(PropertyId::ColorScheme)].keyword : "light";
             scheme.unresolved = "color-scheme: " + scheme.unresolved;
         }
         style.usedScheme = *scheme.keyword == "dark" ? ColorScheme::Dark : ColorScheme::Light;
@@ -346,9 +382,8 @@ std::vector<ElementStyle> StyleComputer::run()
             }
         }
         // Children inherit the colours as the element shows them.
-        m_values[static_cast<std::size_t>(element)][indexOf(PropertyId::Color)].color = style.color;
-        m_values[static_cast<std::size_t>(element)][indexOf(PropertyId::BackgroundColor)].color =
-            style.background;
+        valuesOf(element)[indexOf(PropertyId::Color)].color = style.color;
+        valuesOf(element)[indexOf(PropertyId::BackgroundColor)].color = style.background;
 
         const ComputedValue& line = computeInto(element, PropertyId::TextDecorationLine);
         if (line.keyword)
@@ -362,7 +397,8 @@ std::vector<ElementStyle> StyleComputer::run()
         readText(element, style);
         readShowing(element, style);
     }
-    return m_styles;
+    // Moved, not copied: a page's styles are as many as its elements.
+    return std::move(m_styles);
 }
 
 // The text's weight, style and size. The size is computed after the
@@ -379,9 +415,7 @@ void StyleComputer::readText(int element, ElementStyle& style)
     const ComputedValue& family = computeInto(element, PropertyId::FontFamily);
     ComputedValue& size = computeInto(element, PropertyId::FontSize);
     const int parent = m_page.elements[static_cast<std::size_t>(element)].parent;
-    fitSizeToFamily(size, family,
-                    parent >= 0 ? &m_values[static_cast<std::size_t>(parent)][indexOf(PropertyId::FontFamily)]
-                                : nullptr,
+    fitSizeToFamily(size, family, parent >= 0 ? &valuesOf(parent)[indexOf(PropertyId::FontFamily)] : nullptr,
                     m_page.quirks);
     style.fontSize = size.number;
     style.unresolved.fontSize = size.unresolved;
@@ -390,8 +424,7 @@ void StyleComputer::readText(int element, ElementStyle& style)
 // Whether and how the element shows, and what lies on its background.
 void StyleComputer::readShowing(int element, ElementStyle& style)
 {
-    const ComputedValue& image =
-        m_values[static_cast<std::size_t>(element)][indexOf(PropertyId::BackgroundImage)];
+    const ComputedValue& image = valuesOf(element)[indexOf(PropertyId::BackgroundImage)];
     if (image.keyword)
         style.backgroundImage = *image.keyword != "none";
     else

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pages/nth_child_paths.h"
 #include "pages/page_reader.h"
 
 #include <map>
@@ -13,19 +14,26 @@ namespace tinctor::fixture {
 class Site {
 public:
     void add(const std::string& path, std::string text) { m_texts[path] = std::move(text); }
+    // `path` leads to the same file as `real` (a symbolic link).
+    void alias(const std::string& path, const std::string& real) { m_aliases[path] = real; }
+    // Every path not added holds this text.
+    void everywhere(std::string text) { m_everywhere = std::move(text); }
 
     PageRead read(const std::string& page, std::string_view bytes, CarriedAttributes darkWhen = {})
     {
         AddressContext addresses;
         addresses.root = "site";
         m_source = [this](const std::string& path, const Encoding& environment) -> const SheetFile& {
-            auto found = m_files.find(path);
+            const auto alias = m_aliases.find(path);
+            const std::string real = alias == m_aliases.end() ? path : alias->second;
+            auto found = m_files.find(real);
             if (found == m_files.end()) {
-                const auto text = m_texts.find(path);
+                const auto text = m_texts.find(real);
+                const std::optional<std::string> written =
+                    text != m_texts.end() ? std::optional(text->second) : m_everywhere;
                 found = m_files
-                            .emplace(path, text == m_texts.end()
-                                               ? unreadableSheetFile("No such file or directory")
-                                               : sheetFileOf(text->second, environment))
+                            .emplace(real, written ? sheetFileOf(*written, environment)
+                                                   : unreadableSheetFile("No such file or directory"))
                             .first;
             }
             return found->second;
@@ -35,6 +43,8 @@ public:
 
 private:
     std::map<std::string, std::string> m_texts;
+    std::map<std::string, std::string> m_aliases;
+    std::optional<std::string> m_everywhere;
     std::map<std::string, SheetFile> m_files;
     SheetFileSource m_source;
 };
@@ -42,8 +52,9 @@ private:
 // The reading of the element at a path such as "html > body:nth-child(2) > p:nth-child(1)".
 inline const ElementReading* elementAt(const PageRead& read, std::size_t scheme, const std::string& path)
 {
+    const NthChildPaths paths(*read.document);
     for (const ElementReading& element : read.schemes.at(scheme).elements) {
-        if (nthChildPath(*read.document, element.element) == path)
+        if (paths.of(element.element) == path)
             return &element;
     }
     return nullptr;

@@ -18,6 +18,10 @@ private Q_SLOTS:
     void element_data();
     void element();
     void pageColors();
+    void unknownDisplayAroundLeavesNoColour();
+    void wrappersOpenedAllOrNone();
+    void nthChildPaths_data();
+    void nthChildPaths();
 };
 
 // Only rendered elements with text of their own are listed.
@@ -180,6 +184,69 @@ void TestPageReader::pageColors()
     QCOMPARE(QString::fromStdString(hex(page.link.color)), QStringLiteral("#0b3d91"));
     // --dark-when makes a dark page of one that has nothing for it.
     QCOMPARE(read.schemes.size(), std::size_t{2});
+}
+
+// Where nothing else is unresolved, an unknown display on an ancestor is
+// the reason, and then the element has no colours either.
+void TestPageReader::unknownDisplayAroundLeavesNoColour()
+{
+    Site site;
+    const PageRead read =
+        site.read("site/p.html", "<!DOCTYPE html><div style='display:flurb'><p>a</p></div>");
+    const ElementReading& reading = read.schemes.front().elements.front();
+    QVERIFY(reading.unresolved.find("flurb") != std::string::npos);
+    QVERIFY(!reading.color);
+    QVERIFY(!reading.background);
+}
+
+// A wrapper that cannot be written (a supports() condition with a string)
+// drops the imported sheet, and leaves no @media opened before it around
+// the rest of the page's style.
+void TestPageReader::wrappersOpenedAllOrNone()
+{
+    Site site;
+    site.add("site/x.css", "p { color: #fedcba }");
+    const PageRead read =
+        site.read("site/p.html", "<!DOCTYPE html><style>@import url(x.css) supports(content: \"x\") "
+                                 "print;p { color: #123456 }</style><p>a</p>");
+    const ElementReading* p = elementAt(read, 0, "html > body:nth-child(2) > p:nth-child(1)");
+    QVERIFY(p);
+    QCOMPARE(QString::fromStdString(hex(p->color)), QStringLiteral("#123456"));
+}
+
+void TestPageReader::nthChildPaths_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("the root") << QByteArray("<p id=x>") << QByteArray() << QByteArray("html");
+    QTest::newRow("text between elements does not count")
+        << QByteArray("<body>a<p>b</p>c<p id=x>d</p>") << QByteArray("x")
+        << QByteArray("html > body:nth-child(2) > p:nth-child(2)");
+    QByteArray many = "<ul>";
+    for (int item = 1; item < 5000; ++item)
+        many += "<li>" + QByteArray::number(item);
+    many += "<li id=x><b>last</b></ul>";
+    QTest::newRow("the last of many siblings")
+        << many << QByteArray("x")
+        << QByteArray("html > body:nth-child(2) > ul:nth-child(1) > li:nth-child(5000)");
+}
+
+void TestPageReader::nthChildPaths()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, expected);
+    Site site;
+    const PageRead read = site.read("site/p.html", page.toStdString());
+    const std::vector<HtmlElement>& elements = read.document->elements();
+    ElementIndex element = 0;
+    while (
+        !id.isEmpty() && element < elements.size() &&
+        !(elements[element].attribute("id") && elements[element].attribute("id")->value == id.toStdString()))
+        ++element;
+    QVERIFY(element < elements.size());
+    QCOMPARE(QByteArray::fromStdString(NthChildPaths(*read.document).of(element)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestPageReader)

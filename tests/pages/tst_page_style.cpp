@@ -35,6 +35,9 @@ private Q_SLOTS:
     void piecesStayApart_data();
     void piecesStayApart();
     void sheetsNotRead();
+    void cycleThroughAnotherPath();
+    void boundedCopies_data();
+    void boundedCopies();
 };
 
 void TestPageStyle::colourWrittenAt_data()
@@ -164,6 +167,59 @@ void TestPageStyle::sheetsNotRead()
     QVERIFY(!p->color);
     QCOMPARE(QString::fromStdString(p->unresolved),
              QStringLiteral("the remote sheet https://cdn.example/x.css is not read"));
+}
+
+// An @import that leads back by another path (a symbolic link) to a sheet
+// that imports it is a cycle all the same.
+void TestPageStyle::cycleThroughAnotherPath()
+{
+    Site site;
+    site.add("site/a.css", "@import \"loop/a.css\";\np { color: #123456 }");
+    site.alias("site/loop/a.css", "site/a.css");
+    const PageRead read =
+        site.read("site/index.html", "<!DOCTYPE html><link rel=stylesheet href=a.css><p>x</p>");
+    QCOMPARE(read.style.warnings.size(), std::size_t{1});
+    QVERIFY(read.style.warnings[0].find("site/a.css:1:1: @import of site/loop/a.css leads back") !=
+            std::string::npos);
+    QCOMPARE(QString::fromStdString(hex(elementAt(read, 0, std::string(kFirstP))->color)),
+             QStringLiteral("#123456"));
+}
+
+// Sheets that would copy themselves without end, or one sheet linked over
+// and over, stop at a bound with one warning, every colour unresolved.
+void TestPageStyle::boundedCopies_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("everySheet");
+    // Every sheet imports six others, each of which imports the rest: 6! chains.
+    QByteArray imports;
+    for (const char name : QByteArray("abcdef"))
+        imports += "@import \"" + QByteArray(1, name) + ".css\";\n";
+    QTest::newRow("imports that branch at every level")
+        << QByteArray("<link rel=stylesheet href=a.css><p>x</p>") << imports + "p { color: #333 }";
+    QTest::newRow("a large sheet linked many times")
+        << QByteArray("<link rel=stylesheet href=big.css>").repeated(40) + "<p>x</p>"
+        << "p { color: #333 }\n/*" + QByteArray(1 << 20, 'x') + "*/";
+}
+
+void TestPageStyle::boundedCopies()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, everySheet);
+    Site site;
+    site.everywhere(everySheet.toStdString());
+    const PageRead read = site.read("site/index.html", page.toStdString());
+    QCOMPARE(std::ranges::count_if(read.style.warnings,
+                                   [](const std::string& line) {
+                                       return line.find(
+                                                  "come to more than 256 sheets or 16 MiB: the rest are not "
+                                                  "read") != line.npos;
+                                   }),
+             1);
+    QVERIFY(read.style.text.size() < (std::size_t(17) << 20));
+    const ElementReading& first = read.schemes.front().elements.front();
+    QVERIFY(!first.color);
+    QCOMPARE(first.unresolved, std::string("the page's sheets are too many or too large to read all"));
 }
 
 QTEST_APPLESS_MAIN(TestPageStyle)
