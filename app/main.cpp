@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // Starts Tinctor: reads the command line, shows the main window with the
-// style sheet it names, if any, and runs the event loop.
+// style sheet or web page it names, if any, and runs the event loop.
 
 #include "identity/identity.h"
 #include "mainwin/main_window.h"

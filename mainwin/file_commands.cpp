@@ -3,14 +3,19 @@
 
 #include "mainwin/color_history.h"
 #include "mainwin/dialog_prompts.h"
+#include "mainwin/page_document.h"
 #include "mainwin/page_model.h"
 #include "mainwin/slot_commands.h"
 #include "tokens/design_tokens.h"
 #include "words/document_words.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+
+#include <map>
 
 namespace {
 
@@ -31,6 +36,29 @@ std::string messageFor(const std::string& name, const platform::WriteFailure& fa
         break;
     }
     return words::writeFailed(name, failure.detail.toStdString());
+}
+
+// The page's colours, with each sheet it links read from disk once.
+PageOpening openWebPage(const QString& path, const QByteArray& bytes, const tinctor::SheetOptions& options)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    std::map<std::string, tinctor::SheetFile> read;
+    const tinctor::SheetFileSource sheets =
+        [&](const std::string& sheet, const tinctor::Encoding& environment) -> const tinctor::SheetFile& {
+        auto found = read.find(sheet);
+        if (found == read.end()) {
+            const platform::FileRead file =
+                platform::readWholeFile(folder.absoluteFilePath(QFile::decodeName(sheet.c_str())));
+            found =
+                read.emplace(sheet, file.bytes ? tinctor::sheetFileOf(file.bytes->toStdString(), environment)
+                                               : tinctor::unreadableSheetFile(file.problem.toStdString()))
+                    .first;
+        }
+        return found->second;
+    };
+    return openingOfPage(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        {nameOf(path), QFile::encodeName(folder.absolutePath()).toStdString(), options, sheets});
 }
 
 } // namespace
@@ -76,7 +104,7 @@ void FileCommands::setPrompts(DocumentPrompts* prompts)
 bool FileCommands::hasUnsavedChanges() const
 {
     const bool modified = !m_history.isClean() || m_page.pageCount() != m_savedPages;
-    return asksBeforeClosing(hasSheet(), modified, m_page.pageCount());
+    return asksBeforeClosing(hasDocument(), modified, m_page.pageCount());
 }
 
 bool FileCommands::openFile(const QString& path)
@@ -94,17 +122,32 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
         m_prompts->tell(QString::fromStdString(words::cannotOpen(name, file.problem.toStdString())));
         return false;
     }
-    auto read =
-        readOpenSheet(QFileInfo(path).absoluteFilePath(), options, file.bytes->toStdString(), file.stamp);
-    if (const auto* error = std::get_if<tinctor::SheetReadError>(&read)) {
-        m_prompts->tell(QString::fromStdString(words::cannotOpen(name, *error)));
-        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    std::vector<DocumentPage> pages;
+    QString linkNotice;
+    if (isWebPage(path)) {
+        PageOpening opening = openWebPage(absolute, *file.bytes, options);
+        if (opening.differentLinks)
+            linkNotice = QString::fromStdString(
+                words::linksDiffer(opening.differentLinks->count, opening.differentLinks->firstAt));
+        pages = std::move(opening.pages);
+        m_sheet.reset();
+        m_pagePath = absolute;
+    } else {
+        auto read = readOpenSheet(absolute, options, file.bytes->toStdString(), file.stamp);
+        if (const auto* error = std::get_if<tinctor::SheetReadError>(&read)) {
+            m_prompts->tell(QString::fromStdString(words::cannotOpen(name, *error)));
+            return false;
+        }
+        m_sheet = std::get<OpenSheet>(std::move(read));
+        m_pagePath.clear();
+        pages = pagesOfSheet(m_sheet->reading);
     }
-    m_sheet = std::get<OpenSheet>(std::move(read));
     m_options = options;
-    m_savedPages = static_cast<int>(m_sheet->reading.pages.size());
-    m_page.replacePages(pagesOfSheet(m_sheet->reading));
+    m_savedPages = static_cast<int>(pages.size());
+    m_page.replacePages(pages);
     updateCaption();
+    Q_EMIT linkNoticeChanged(linkNotice);
     for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
         if (!m_page.slotKnown(slot))
             m_commands.showSlotMessage(
@@ -113,8 +156,20 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
     return true;
 }
 
+// A page's colours are read, not yet written back: every save is refused
+// and nothing is written.
+bool FileCommands::refusesPageSave()
+{
+    if (m_pagePath.isEmpty())
+        return false;
+    m_prompts->tell(QString::fromStdString(words::pageNotSaved(nameOf(m_pagePath))));
+    return true;
+}
+
 bool FileCommands::save()
 {
+    if (refusesPageSave())
+        return false;
     if (!m_sheet)
         return saveAs();
     return saveSheetTo(m_sheet->path);
@@ -122,6 +177,8 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
+    if (refusesPageSave())
+        return false;
     const QString suggested = m_sheet ? m_sheet->path : QStringLiteral("colors.css");
     const QString path = m_prompts->savePath(suggested);
     if (path.isEmpty())
@@ -194,7 +251,7 @@ bool FileCommands::mayClose()
 {
     if (!hasUnsavedChanges())
         return true;
-    const std::string name = m_sheet ? nameOf(m_sheet->path) : std::string();
+    const std::string name = nameOf(documentPath());
     switch (m_prompts->askBeforeClosing(QString::fromStdString(words::saveBeforeClosing(name)))) {
     case DocumentPrompts::CloseAnswer::Save:
         return save();
@@ -214,9 +271,13 @@ std::vector<DocumentPage> FileCommands::pages() const
     return all;
 }
 
+QString FileCommands::documentPath() const
+{
+    return m_sheet ? m_sheet->path : m_pagePath;
+}
+
 void FileCommands::updateCaption()
 {
-    m_window.setWindowTitle(
-        QString::fromStdString(words::caption(m_sheet ? nameOf(m_sheet->path) : std::string())));
+    m_window.setWindowTitle(QString::fromStdString(words::caption(nameOf(documentPath()))));
     m_window.setWindowModified(hasUnsavedChanges());
 }

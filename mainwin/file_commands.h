@@ -4,7 +4,9 @@
 // The File menu's Open, Save and Save As, and the document they work on:
 // a style sheet opened from a file (its pages go into the page model, with
 // a new undo history), written back through the sheet writer so that only
-// the colour values change, or exported as design tokens. It keeps the
+// the colour values change, or exported as design tokens; or a web page,
+// whose colours are read from it and the sheets it links, and which is not
+// saved back yet. It keeps the
 // caption and its modified mark, and asks before a close would lose
 // changes. The decisions are the document's (sheet_document.h); the file
 // is read and replaced whole through platform/whole_file.h; nothing here
@@ -34,8 +36,8 @@ public:
                  QMenu* mnuFile);
     ~FileCommands() override;
 
-    // Opens a style sheet, read with these options (which later opens from
-    // the menu keep). A file that cannot be read changes nothing and is
+    // Opens a style sheet or, by its ending, a web page, read with these
+    // options (which later opens from the menu keep). A file that cannot be read changes nothing and is
     // told. Asks first when the open document has changes to lose.
     bool openFile(const QString& path, const tinctor::SheetOptions& options);
     bool openFile(const QString& path);
@@ -46,7 +48,7 @@ public:
     // lost; otherwise the user's answer, after a save if they asked for one.
     bool mayClose();
 
-    bool hasSheet() const { return m_sheet.has_value(); }
+    bool hasDocument() const { return m_sheet.has_value() || !m_pagePath.isEmpty(); }
     // Whether a close would lose changes: what the caption's modified mark
     // shows and the close question asks about, decided once for both.
     bool hasUnsavedChanges() const;
@@ -55,7 +57,14 @@ public:
     // test answers them. The commands do not own it.
     void setPrompts(DocumentPrompts* prompts);
 
+Q_SIGNALS:
+    // What the window tells about the opened document's links (a page's
+    // links that differ from the link slot's colour); empty for nothing.
+    void linkNoticeChanged(const QString& notice);
+
 private:
+    bool refusesPageSave();
+    QString documentPath() const;
     bool saveSheetTo(const QString& path);
     bool exportTokens(const QString& path);
     bool writeFile(const QString& path, const std::string& text, platform::FileStamp* stamp);
@@ -69,6 +78,7 @@ private:
     std::unique_ptr<DocumentPrompts> m_dialogs;
     DocumentPrompts* m_prompts = nullptr;
     std::optional<OpenSheet> m_sheet;
+    QString m_pagePath; // the web page open, if any
     tinctor::SheetOptions m_options;
     // How many pages the file had when it was last read or written.
     int m_savedPages = 1;

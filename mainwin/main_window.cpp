@@ -14,6 +14,7 @@
 #include "mainwin/menus.h"
 #include "mainwin/name_plate.h"
 #include "mainwin/page_commands.h"
+#include "mainwin/page_document.h"
 #include "mainwin/page_model.h"
 #include "mainwin/panel_keys.h"
 #include "mainwin/q_color.h"
@@ -41,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 using tinctor::CodeState;
@@ -112,6 +114,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     new PageCommands(*m_page, *m_history, m_menus->menu(Menus::Bar::View), mnuEdit);
     m_file = new FileCommands(*this, *m_page, *m_history, *this, m_menus->menu(Menus::Bar::File));
     connect(m_page, &PageModel::slotKnownChanged, this, &Form1::paintCodeBox);
+    connect(m_file, &FileCommands::linkNoticeChanged, this, &Form1::showLinkNotice);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::answerSessionEnd);
     setAcceptDrops(true);
     centreOnScreen();
@@ -163,12 +166,14 @@ bool Form1::openSheet(const QString& path, const tinctor::SheetOptions& options)
 
 namespace {
 
-// The first local style sheet among dropped files.
-QString droppedSheet(const QMimeData* data)
+// The first local style sheet or web page among dropped files.
+QString droppedDocument(const QMimeData* data)
 {
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".css"), Qt::CaseInsensitive))
-            return url.toLocalFile();
+        const QString path = url.toLocalFile();
+        if (url.isLocalFile() &&
+            (path.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive) || isWebPage(path)))
+            return path;
     }
     return {};
 }
@@ -177,13 +182,13 @@ QString droppedSheet(const QMimeData* data)
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedSheet(event->mimeData()).isEmpty())
+    if (!droppedDocument(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedSheet(event->mimeData());
+    const QString path = droppedDocument(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
@@ -404,12 +409,33 @@ void Form1::paintCodeBox(int slot)
     if (m_codeState[slot] == CodeState::NotHex) {
         platform::setBackColor(box, QColor(255, 220, 160));
         box->setToolTip(QStringLiteral("Not a colour code: use six hexadecimal digits, 0-9 and a-f."));
-    } else if (!m_page->slotKnown(slot)) {
+        return;
+    }
+    QStringList tip;
+    if (!m_page->slotKnown(slot)) {
         platform::setBackColor(box, QColor(255, 220, 160));
-        box->setToolTip(QString::fromStdString(words::unknownColor(slot, m_page->unknownReason(slot))));
+        tip << QString::fromStdString(words::unknownColor(slot, m_page->unknownReason(slot)));
     } else {
         box->setPalette(QPalette());
-        box->setToolTip(QString());
+    }
+    if (slot == tinctor::kLinkSlot && !m_linkNotice.isEmpty())
+        tip << m_linkNotice;
+    box->setToolTip(tip.join(QLatin1Char('\n')));
+}
+
+// The status line shows only while there is something to tell.
+void Form1::showLinkNotice(const QString& notice)
+{
+    m_linkNotice = notice;
+    paintCodeBox(tinctor::kLinkSlot);
+    if (!notice.isEmpty()) {
+        // The window is narrow: the whole notice is in the tooltip too.
+        statusBar()->showMessage(notice);
+        statusBar()->setToolTip(notice);
+        statusBar()->show();
+    } else if (auto* line = findChild<QStatusBar*>()) {
+        line->clearMessage();
+        line->hide();
     }
 }
 

@@ -51,7 +51,8 @@ public:
     void applySlotColor(int slot, tinctor::Color color) override;
     void showSlotMessage(int slot, const QString& message) override;
 
-    // Opens a style sheet, as File > Open does, read with these options.
+    // Opens a style sheet or a web page, as File > Open does, read with
+    // these options.
     bool openSheet(const QString& path, const tinctor::SheetOptions& options);
     // Closes with no question and nothing saved: the program is asked to
     // end from outside.
@@ -72,6 +73,7 @@ private:
     void centreOnScreen();
     void answerSessionEnd(QSessionManager& manager);
     void paintCodeBox(int slot);
+    void showLinkNotice(const QString& notice);
 
     // What the slot editor reads and writes.
     int sliderValue(int slot, tinctor::Component c) const override;
@@ -104,4 +106,7 @@ private:
     std::array<tinctor::CodeState, 4> m_codeState{};
     // The close is decided already: no question before it.
     bool m_closeDecided = false;
+    // What the open document says about its links, for the link code box's
+    // tooltip and the status line; empty for nothing.
+    QString m_linkNotice;
 };

@@ -53,8 +53,13 @@ std::variant<OpenSheet, tinctor::SheetReadError> readOpenSheet(const QString& pa
 
 std::vector<DocumentPage> pagesOfSheet(const tinctor::SheetReading& reading)
 {
+    return pagesOfReadings(reading.pages);
+}
+
+std::vector<DocumentPage> pagesOfReadings(const std::vector<tinctor::PageReading>& readings)
+{
     std::vector<DocumentPage> pages;
-    for (const tinctor::PageReading& read : reading.pages) {
+    for (const tinctor::PageReading& read : readings) {
         DocumentPage page;
         page.linkCue = read.linkCue;
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {

@@ -36,6 +36,8 @@ std::variant<OpenSheet, tinctor::SheetReadError> readOpenSheet(const QString& pa
 // The pages a sheet opens with: the reader's colours, and where the reader
 // has none, the browser's default for that page with the reason kept.
 std::vector<DocumentPage> pagesOfSheet(const tinctor::SheetReading& reading);
+// The same for pages read from anywhere (a web page's, say).
+std::vector<DocumentPage> pagesOfReadings(const std::vector<tinctor::PageReading>& readings);
 
 // The text a save writes: the open sheet with the pages' colours written in,
 // or with no sheet a new small one. Refused, with each reason, where the

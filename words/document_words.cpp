@@ -45,6 +45,13 @@ std::string unknownColor(int slot, const std::string& reason)
            ". The browser's default shows until you set it.";
 }
 
+std::string linksDiffer(int count, const std::string& firstAt)
+{
+    if (count == 1)
+        return "1 link is not in the link colour; it is at " + firstAt + '.';
+    return std::to_string(count) + " links are not in the link colour; the first is at " + firstAt + '.';
+}
+
 std::string unknownPair(tinctor::PagePair pair)
 {
     const auto slots = tinctor::pairSlots(pair);
@@ -106,6 +113,13 @@ std::string unknownEnding(const std::string& fileName)
     return fileName + " was not written: save as a style sheet (.css) or as design tokens (.tokens.json).";
 }
 
+std::string pageNotSaved(const std::string& fileName)
+{
+    return fileName +
+           " was not saved: saving web pages is not supported yet. Nothing was written, and the colours "
+           "stay in the window.";
+}
+
 std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes)
 {
     return fileName + " was saved. Note:\n" + bulleted(notes);
@@ -127,7 +141,7 @@ std::string saveBeforeClosing(const std::string& fileName)
 
 std::string openFilter()
 {
-    return "Style sheets (*.css);;All files (*)";
+    return "Style sheets (*.css);;Web pages (*.html *.htm);;All files (*)";
 }
 
 std::string saveFilter()

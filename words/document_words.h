@@ -33,6 +33,11 @@ std::string unknownPair(tinctor::PagePair pair);
 // underline, so ..."); empty where it tells them by colour alone.
 std::string linksToldBy(tinctor::LinkCue cue);
 
+// The status line's and the link code box's notice where a page's links
+// do not all have the colour the link slot shows: how many, and where the
+// first one is ("index.html:12:5").
+std::string linksDiffer(int count, const std::string& firstAt);
+
 // Why the file did not open, with the line where the sheet goes wrong.
 std::string cannotOpen(const std::string& fileName, const std::string& problem);
 std::string cannotOpen(const std::string& fileName, const tinctor::SheetReadError& error);
@@ -44,6 +49,8 @@ std::string readOnly(const std::string& fileName);
 std::string folderRefuses(const std::string& fileName, const std::string& detail);
 std::string writeFailed(const std::string& fileName, const std::string& detail);
 std::string unknownEnding(const std::string& fileName);
+// A web page is opened to read its colours; it is not written back yet.
+std::string pageNotSaved(const std::string& fileName);
 
 // What a reader of the saved sheet should know.
 std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes);

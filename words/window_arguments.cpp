@@ -17,9 +17,9 @@ std::variant<WindowArguments, std::string> readWindowArguments(const std::vector
                 return *std::move(problem);
         } else if (argument.starts_with("-") && argument != "-") {
             return "unknown option " + argument +
-                   "; the program takes --scope, --dark-when and a style sheet";
+                   "; the program takes --scope, --dark-when and a style sheet or web page";
         } else if (read.file) {
-            return "one style sheet at a time: " + *read.file + " and " + argument;
+            return "one file at a time: " + *read.file + " and " + argument;
         } else {
             read.file = argument;
         }

@@ -18,7 +18,7 @@ namespace words {
 
 struct WindowArguments {
     tinctor::SheetOptions options;
-    std::optional<std::string> file; // the style sheet to open at start
+    std::optional<std::string> file; // the style sheet or web page to open at start
 };
 
 // The arguments read, or the one line that says what is wrong with them.

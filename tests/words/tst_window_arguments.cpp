@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The window program's command line: the reader's options spelt as
-// tinctor-contrast spells them, and at most one style sheet.
+// tinctor-contrast spells them, and at most one file, a style sheet or a web page.
 
 #include "words/window_arguments.h"
 
@@ -23,6 +23,8 @@ void TestWindowArguments::read_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("nothing") << QStringList{} << QStringLiteral(" |  | ");
     QTest::newRow("a sheet") << QStringList{QStringLiteral("site.css")} << QStringLiteral(" |  | site.css");
+    QTest::newRow("a page") << QStringList{QStringLiteral("index.html")}
+                            << QStringLiteral(" |  | index.html");
     QTest::newRow("options both ways")
         << QStringList{QStringLiteral("--scope"), QStringLiteral(".doc"), QStringLiteral("--dark-when=.dark"),
                        QStringLiteral("a.css")}
@@ -32,7 +34,7 @@ void TestWindowArguments::read_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--level"), QStringLiteral("AA")}
                                     << QStringLiteral("error: unknown option --level");
     QTest::newRow("two sheets") << QStringList{QStringLiteral("a.css"), QStringLiteral("b.css")}
-                                << QStringLiteral("error: one style sheet at a time");
+                                << QStringLiteral("error: one file at a time");
 }
 
 void TestWindowArguments::read()
