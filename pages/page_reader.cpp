@@ -17,20 +17,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kNeverChecked = {"head", "title", "script", "style", "template"};
 
-Rgba over(const Rgba& top, const Rgba& below)
-{
-    const double a = top.a;
-    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
-}
-
-Color opaque(const Rgba& rgba)
-{
-    const auto channel = [](double value) {
-        return static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
-    };
-    return {channel(rgba.r), channel(rgba.g), channel(rgba.b)};
-}
-
 // The background behind an element's text, with where it is written.
 struct Backdrop {
     std::optional<Rgba> color; // none when unresolved

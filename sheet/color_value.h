@@ -9,7 +9,10 @@
 
 #include "sheet/answers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +30,23 @@ struct Rgba {
 inline Rgba rgbaOf(Color color, double alpha = 1)
 {
     return {static_cast<double>(color.r), static_cast<double>(color.g), static_cast<double>(color.b), alpha};
+}
+
+// A colour laid over another as the browser paints it: the result is as
+// opaque as `below`, which is opaque where it is used.
+inline Rgba over(const Rgba& top, const Rgba& below)
+{
+    const double a = top.a;
+    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+}
+
+// The 8-bit colour an opaque one shows as.
+inline Color opaque(const Rgba& rgba)
+{
+    const auto channel = [](double value) {
+        return static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
+    };
+    return {channel(rgba.r), channel(rgba.g), channel(rgba.b)};
 }
 
 // Pieces [begin, end) of a substituted value.

@@ -112,20 +112,6 @@ bool colorSchemeAllowsDark(const std::vector<SheetToken>& tokens)
     return false;
 }
 
-Rgba over(const Rgba& top, const Rgba& below)
-{
-    const double a = top.a;
-    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
-}
-
-Color opaque(const Rgba& rgba)
-{
-    const auto channel = [](double value) {
-        return static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
-    };
-    return {channel(rgba.r), channel(rgba.g), channel(rgba.b)};
-}
-
 SlotReading unresolvedSlot(std::string why)
 {
     SlotReading slot;
