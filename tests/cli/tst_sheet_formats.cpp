@@ -117,7 +117,8 @@ void TestSheetFormats::arguments_data()
                                            "--format 'xml': expected text, json, sarif, github or junit");
     QTest::newRow("an option of the form, no sheet")
         << QStringList{QStringLiteral("--format"), QStringLiteral("json")}
-        << QStringLiteral("no style sheet or page given: name FILE.css, - for standard input, PAGE.html or a folder");
+        << QStringLiteral(
+               "no style sheet or page given: name FILE.css, - for standard input, PAGE.html or a folder");
     QTest::newRow("standard input twice") << QStringList{QStringLiteral("-"), QStringLiteral("-")}
                                           << QStringLiteral("standard input can be read only once");
     QTest::newRow("scope without its selector")
