@@ -189,6 +189,13 @@ FileCheck checkPage(std::string file, const PageRead& read, ReadableTarget targe
     check.page = true;
     // The page's own three colours are summed up; its findings are its elements'.
     check.findings.clear();
+    // What the page reader left out or read otherwise than a browser.
+    for (const ReadingNote& note : read.document->notes()) {
+        const TextPlace place = read.document->placeOf(note.offset);
+        check.warnings.push_back({{static_cast<int>(place.line), static_cast<int>(place.column)},
+                                  check.file + ':' + std::to_string(place.line) + ':' +
+                                      std::to_string(place.column) + ": " + note.message});
+    }
     for (const std::string& warning : read.style.warnings)
         check.warnings.push_back({{}, warning});
     for (const std::string& notice : read.style.notices)

@@ -166,7 +166,7 @@ std::optional<std::string> SchemeReader::hiddenWhy(ElementIndex index, bool& hid
     hidden = inherited.hidden;
     if (inherited.displayDoubt == kNoElement)
         return std::nullopt;
-    return "display: " + style(inherited.displayDoubt).unresolved.display;
+    return style(inherited.displayDoubt).unresolved.display;
 }
 
 Backdrop SchemeReader::backdrop(ElementIndex index) const
@@ -191,13 +191,13 @@ std::string SchemeReader::paintDoubt(ElementIndex index) const
         return {};
     const ElementStyle& each = style(at);
     if (!each.opacity)
-        return "opacity: " + each.unresolved.opacity;
+        return each.unresolved.opacity;
     if (*each.opacity < 1)
         return "opacity below 1 on " + shortPath(m_document, at);
     if (!each.position)
-        return "position: " + each.unresolved.position;
+        return each.unresolved.position;
     if (!each.transformed)
-        return "transform: " + each.unresolved.transform;
+        return each.unresolved.transform;
     if (*each.position == "absolute" || *each.position == "fixed" || *each.position == "sticky")
         return "a " + *each.position + " box without a background of its own (" + shortPath(m_document, at) +
                ") may lie over anything";
@@ -288,7 +288,7 @@ ElementReading SchemeReader::reading(ElementIndex index, const std::optional<std
     const ElementIndex link = m_inherited[index].link;
     reading.link = link != kNoElement;
     std::string why = !m_doubt.empty()                     ? m_doubt
-                      : !own.unresolved.visibility.empty() ? "visibility: " + own.unresolved.visibility
+                      : !own.unresolved.visibility.empty() ? own.unresolved.visibility
                       : !text.unresolved.empty()           ? text.unresolved
                       : !behind.unresolved.empty()         ? behind.unresolved
                                                            : paintDoubt(index);

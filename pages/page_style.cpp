@@ -159,9 +159,19 @@ std::optional<std::string> Assembler::openWrappers(std::string_view media, std::
     const bool bySupports = !isBlank(supports);
     // All or none: a wrapper opened before one that cannot stand would
     // be left open around the rest of the page's style.
+    // One that cannot be written here is not guessed at: the sheet is left
+    // out and what it could change is unresolved.
     if ((byMedia && !fitsPrelude(media)) || (bySupports && !fitsPrelude(supports)) ||
-        (layer && !fitsPrelude(*layer)))
+        (layer && !fitsPrelude(*layer))) {
+        m_style.warnings.push_back(
+            placeText(source, at) +
+            ": a media list, supports() or layer() the reader cannot read: the sheet is "
+            "left out and every colour it could change is unresolved");
+        if (m_style.everythingUnresolved.empty())
+            m_style.everythingUnresolved =
+                "a sheet under a condition that is not read (" + placeText(source, at) + ")";
         return std::nullopt;
+    }
     std::string closers;
     if (byMedia) {
         made("@media " + std::string(media) + "{\n", source, at);

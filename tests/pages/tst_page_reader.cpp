@@ -200,8 +200,8 @@ void TestPageReader::unknownDisplayAroundLeavesNoColour()
 }
 
 // A wrapper that cannot be written (a supports() condition with a string)
-// drops the imported sheet, and leaves no @media opened before it around
-// the rest of the page's style.
+// leaves the imported sheet out, with a warning and every colour
+// unresolved, and opens no @media before it around the rest of the style.
 void TestPageReader::wrappersOpenedAllOrNone()
 {
     Site site;
@@ -209,9 +209,12 @@ void TestPageReader::wrappersOpenedAllOrNone()
     const PageRead read =
         site.read("site/p.html", "<!DOCTYPE html><style>@import url(x.css) supports(content: \"x\") "
                                  "print;p { color: #123456 }</style><p>a</p>");
+    QCOMPARE(read.style.warnings.size(), std::size_t{1});
+    QVERIFY(read.style.text.find("@media") == std::string::npos);
     const ElementReading* p = elementAt(read, 0, "html > body:nth-child(2) > p:nth-child(1)");
     QVERIFY(p);
-    QCOMPARE(QString::fromStdString(hex(p->color)), QStringLiteral("#123456"));
+    QVERIFY(!p->color);
+    QVERIFY(p->unresolved.starts_with("a sheet under a condition that is not read"));
 }
 
 void TestPageReader::nthChildPaths_data()
