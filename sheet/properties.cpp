@@ -58,17 +58,11 @@ Validity colorSchemeValidity(const ValueContext& context, const SheetDeclaration
 std::optional<ComputedValue> parseColorScheme(const ValueContext& context, const SheetDeclaration&,
                                               const std::vector<ValuePiece>& pieces)
 {
-    bool light = false;
-    bool dark = false;
-    for (std::size_t at = 0; at < pieces.size(); ++at) {
-        const SheetToken& token = tokenOf(context, pieces, at);
-        if (token.kind == Kind::Whitespace)
-            continue;
-        if (token.kind != Kind::Ident)
-            return std::nullopt;
-        light = light || identIs(token, "light");
-        dark = dark || identIs(token, "dark");
-    }
+    const std::optional<std::vector<std::string>> words = wordsOf(context, pieces);
+    if (!words)
+        return std::nullopt;
+    const bool light = std::ranges::find(*words, "light") != words->end();
+    const bool dark = std::ranges::find(*words, "dark") != words->end();
     ComputedValue value =
         keywordValue(dark && (!light || context.preferred == ColorScheme::Dark) ? "dark" : "light");
     value.followsPreference = light && dark;
@@ -469,6 +463,21 @@ ComputedValue colorValue(ComputedColor color)
 const PropertyRow& propertyRow(PropertyId id)
 {
     return kProperties[static_cast<std::size_t>(id)];
+}
+
+std::optional<std::vector<std::string>> wordsOf(const ValueContext& context,
+                                                const std::vector<ValuePiece>& pieces)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        const SheetToken& token = tokenOf(context, pieces, at);
+        if (token.kind == Kind::Whitespace)
+            continue;
+        if (token.kind != Kind::Ident)
+            return std::nullopt;
+        words.push_back(asciiLowerCase(token.value));
+    }
+    return words;
 }
 
 std::size_t closingPiece(const ValueContext& context, const std::vector<ValuePiece>& pieces, std::size_t open)

@@ -128,6 +128,11 @@ inline const SheetToken& tokenOf(const ValueContext& context, const std::vector<
 {
     return context.tokens()[pieces[at].token];
 }
+// The words of a value of idents alone, in lower case; none when it has
+// any other token.
+std::optional<std::vector<std::string>> wordsOf(const ValueContext& context,
+                                                const std::vector<ValuePiece>& pieces);
+
 // The piece that closes the function or block opened at `open`; the
 // number of pieces if none does.
 std::size_t closingPiece(const ValueContext& context, const std::vector<ValuePiece>& pieces,

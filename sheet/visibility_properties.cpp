@@ -31,23 +31,6 @@ constexpr std::array<std::string_view, 21> kTransformFunctions = {
     "scale",   "scale3d",  "scalex",    "scaley",      "scalez",     "rotate",     "rotate3d",
     "rotatex", "rotatey",  "rotatez",   "skew",        "skewx",      "skewy",      "perspective"};
 
-// The words of a value of idents alone, in lower case; none when it has
-// any other token.
-std::optional<std::vector<std::string>> wordsOf(const ValueContext& context,
-                                                const std::vector<ValuePiece>& pieces)
-{
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at < pieces.size(); ++at) {
-        const SheetToken& token = tokenOf(context, pieces, at);
-        if (token.kind == Kind::Whitespace)
-            continue;
-        if (token.kind != Kind::Ident)
-            return std::nullopt;
-        words.push_back(asciiLowerCase(token.value));
-    }
-    return words;
-}
-
 // A value of one keyword from a list.
 template<std::size_t N>
 std::optional<ComputedValue> oneKeyword(const ValueContext& context, const std::vector<ValuePiece>& pieces,
