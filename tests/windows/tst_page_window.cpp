@@ -10,7 +10,6 @@
 #include "tests/support/web_color.h"
 
 #include <QDateTime>
-#include <QMimeData>
 #include <QStatusBar>
 
 using tinctor::check::web;
@@ -126,14 +125,7 @@ void TestPageWindow::droppedPageOpens()
 {
     Fixture f;
     const QString path = f.write(QStringLiteral("dropped.htm"), kStyledPage);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(20, 20);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&f.w, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&f.w, &drop);
+    QVERIFY(f.drop(path));
     QCOMPARE(f.w.windowTitle(), QStringLiteral("dropped.htm[*] \u2013 Tinctor"));
     QCOMPARE(f.page()->slotColor(3), web(0x0B5CAD));
 }

@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -459,14 +458,7 @@ void TestSheetWindow::droppedSheetOpens()
 {
     Fixture f;
     const QString path = f.write(QStringLiteral("dropped.css"), kLightSheet);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(20, 20);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&f.w, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&f.w, &drop);
+    QVERIFY(f.drop(path));
     QCOMPARE(f.w.windowTitle(), QStringLiteral("dropped.css[*] \u2013 Tinctor"));
     QCOMPARE(f.page()->slotColor(3), web(0x0B5CAD));
 }
