@@ -4,6 +4,7 @@
 // Characters, cases and numbers as CSS reads them, for the tokenizer and
 // for whatever reads a token's text again.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,21 @@ inline bool isHexDigit(char c)
 inline bool isCssSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Calls `each` with every word of a list separated by that white space (a
+// class attribute, a link's rel, the value `~=` matches against), in order,
+// until it returns true; whether one did.
+template<typename Each> bool anyWord(std::string_view list, Each each)
+{
+    constexpr std::string_view kSpace = " \t\n\r\f";
+    for (std::size_t start = list.find_first_not_of(kSpace); start != std::string_view::npos;) {
+        const std::size_t stop = std::min(list.find_first_of(kSpace, start), list.size());
+        if (each(list.substr(start, stop - start)))
+            return true;
+        start = list.find_first_not_of(kSpace, stop);
+    }
+    return false;
 }
 
 // Names, units and hex digits match in either case, and only ASCII letters

@@ -2,6 +2,7 @@
 #include "pages/page_reader.h"
 
 #include "color/contrast.h"
+#include "css/characters.h"
 #include "html/html_reader.h"
 #include "pages/page_elements.h"
 #include "sheet/computed.h"
@@ -471,10 +472,10 @@ std::string shortPath(const HtmlDocument& document, ElementIndex element)
         if (const HtmlAttribute* id = each.attribute("id"); id && !id->value.empty()) {
             step += '#' + id->value;
         } else if (const HtmlAttribute* classes = each.attribute("class")) {
-            const std::size_t start = classes->value.find_first_not_of(" \t\n\f\r");
-            if (start != std::string::npos)
-                step += '.' + classes->value.substr(start,
-                                                    classes->value.find_first_of(" \t\n\f\r", start) - start);
+            anyWord(classes->value, [&](std::string_view first) {
+                step += '.' + std::string(first);
+                return true;
+            });
         }
         path = path.empty() ? step : step + " > " + path;
         if (each.tag == "body" || each.tag == "main")

@@ -25,17 +25,7 @@ constexpr std::size_t kMostSheetBytes = std::size_t(16) << 20;
 
 bool hasToken(std::string_view list, std::string_view token)
 {
-    std::size_t at = 0;
-    while (at < list.size()) {
-        const std::size_t start = list.find_first_not_of(" \t\n\f\r", at);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t stop = std::min(list.find_first_of(" \t\n\f\r", start), list.size());
-        if (asciiLowerCase(list.substr(start, stop - start)) == token)
-            return true;
-        at = stop;
-    }
-    return false;
+    return anyWord(list, [&](std::string_view word) { return asciiLowerCase(word) == token; });
 }
 
 // A media or supports text that can stand in a rule's prelude as it is:

@@ -7,12 +7,6 @@
 
 namespace tinctor {
 
-namespace {
-
-constexpr std::string_view kSpace = " \t\n\r\f";
-
-} // namespace
-
 RuleFiling::RuleFiling(const PageTree& page) : m_quirks(page.quirks)
 {
     const auto fold = [this](std::string name) { return m_quirks ? asciiLowerCase(name) : name; };
@@ -32,12 +26,10 @@ RuleFiling::RuleFiling(const PageTree& page) : m_quirks(page.quirks)
             if (name == "id") {
                 file("#" + fold(value));
             } else if (name == "class") {
-                std::size_t at = value.find_first_not_of(kSpace);
-                while (at != std::string::npos) {
-                    const std::size_t end = std::min(value.find_first_of(kSpace, at), value.size());
-                    file("." + fold(value.substr(at, end - at)));
-                    at = value.find_first_not_of(kSpace, end);
-                }
+                anyWord(value, [&](std::string_view word) {
+                    file("." + fold(std::string(word)));
+                    return false;
+                });
             }
         }
         // Parents come before their children.

@@ -708,21 +708,10 @@ bool attributeMatches(const SimpleSelector& selector, std::string value)
         return true;
     case '=':
         return value == wanted;
-    case '~': {
+    case '~':
         if (wanted.empty() || wanted.find_first_of(" \t\n\r\f") != std::string::npos)
             return false;
-        std::size_t at = 0;
-        while (at < value.size()) {
-            const std::size_t start = value.find_first_not_of(" \t\n\r\f", at);
-            if (start == std::string::npos)
-                break;
-            const std::size_t stop = std::min(value.find_first_of(" \t\n\r\f", start), value.size());
-            if (value.compare(start, stop - start, wanted) == 0)
-                return true;
-            at = stop;
-        }
-        return false;
-    }
+        return anyWord(value, [&](std::string_view word) { return word == wanted; });
     case '|':
         return value == wanted || value.starts_with(wanted + "-");
     case '^':
