@@ -451,4 +451,10 @@ bool identIs(const SheetToken& token, std::string_view lowerName)
            asciiLowerCase(token.value) == lowerName;
 }
 
+bool functionIs(const SheetToken& token, std::string_view lowerName)
+{
+    return token.kind == SheetToken::Kind::Function && token.value.size() == lowerName.size() &&
+           asciiLowerCase(token.value) == lowerName;
+}
+
 } // namespace tinctor

@@ -98,6 +98,8 @@ inline std::size_t closingToken(const std::vector<SheetToken>& tokens, std::size
 
 // Whether an ident, ignoring ASCII case, is the given lower-case name.
 bool identIs(const SheetToken& token, std::string_view lowerName);
+// Whether a function token, ignoring ASCII case, is the given lower-case name.
+bool functionIs(const SheetToken& token, std::string_view lowerName);
 
 // Whether a lower-case name is one of a list of keywords.
 template<std::size_t N> bool among(const std::array<std::string_view, N>& names, std::string_view name)

@@ -23,11 +23,6 @@ std::string written(std::string_view text, const std::vector<SheetToken>& tokens
     return std::string(text.substr(tokens[from].begin, tokens[to - 1].end - tokens[from].begin));
 }
 
-bool isFunction(const SheetToken& token, std::string_view lowerName)
-{
-    return token.kind == Kind::Function && asciiLowerCase(token.value) == lowerName;
-}
-
 // The parts of an @import prelude: its address, then layer, supports()
 // and the media list, in that order. None when it names no address.
 std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& rule)
@@ -45,7 +40,7 @@ std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& r
     if (tokens[at].kind == Kind::String || tokens[at].kind == Kind::Url) {
         import.address = std::string(tokens[at].value);
         ++at;
-    } else if (isFunction(tokens[at], "url")) {
+    } else if (functionIs(tokens[at], "url")) {
         const std::size_t close = closingToken(tokens, at, end);
         for (std::size_t inside = at + 1; inside < close; ++inside) {
             if (tokens[inside].kind == Kind::String)
@@ -59,13 +54,13 @@ std::optional<SheetImport> importOf(const ParsedSheet& sheet, const SheetRule& r
     if (at < end && tokens[at].kind == Kind::Ident && identIs(tokens[at], "layer")) {
         import.layer = "";
         ++at;
-    } else if (at < end && isFunction(tokens[at], "layer")) {
+    } else if (at < end && functionIs(tokens[at], "layer")) {
         const std::size_t close = closingToken(tokens, at, end);
         import.layer = written(sheet.text, tokens, at + 1, close);
         at = close + 1;
     }
     skipSpace();
-    if (at < end && isFunction(tokens[at], "supports")) {
+    if (at < end && functionIs(tokens[at], "supports")) {
         const std::size_t close = closingToken(tokens, at, end);
         import.supports = written(sheet.text, tokens, at + 1, close);
         at = close + 1;

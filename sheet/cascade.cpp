@@ -213,7 +213,7 @@ void Gatherer::rule(const SheetRule& rule, const Context& context)
         // "layer(name)" gives the layer its place in the order, though the
         // sheet that would fill it is not read.
         for (std::size_t at = rule.prelude.begin; at < rule.prelude.end; ++at) {
-            if (m_tokens[at].kind == Kind::Function && asciiLowerCase(m_tokens[at].value) == "layer") {
+            if (functionIs(m_tokens[at], "layer")) {
                 TokenSpan name{at + 1, closingToken(m_tokens, at, rule.prelude.end)};
                 while (name.begin < name.end && m_tokens[name.begin].kind == Kind::Whitespace)
                     ++name.begin;

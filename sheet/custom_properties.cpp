@@ -41,7 +41,7 @@ std::string wideKeyword(const std::vector<SheetToken>& tokens, const SheetDeclar
 bool usesVar(const std::vector<SheetToken>& tokens, const SheetDeclaration& declaration)
 {
     for (std::size_t at = declaration.value.begin; at < declaration.value.end; ++at) {
-        if (tokens[at].kind == Kind::Function && asciiLowerCase(tokens[at].value) == "var")
+        if (functionIs(tokens[at], "var"))
             return true;
     }
     return false;

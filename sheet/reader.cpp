@@ -384,7 +384,7 @@ std::variant<SheetReading, SheetReadError> readStyleSheet(std::string_view text,
     }
     if (!dark) {
         for (std::size_t at = 0; at < tokens.size(); ++at) {
-            if (tokens[at].kind == Kind::Function && asciiLowerCase(tokens[at].value) == "light-dark") {
+            if (functionIs(tokens[at], "light-dark")) {
                 reading.warnings.push_back(
                     {places.at(tokens[at].begin),
                      "light-dark() at " + places.written(tokens[at].begin) +
