@@ -24,7 +24,10 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tinctor {
@@ -100,11 +103,16 @@ private:
         return count;
     }
 
-    std::size_t offsetOf(const char* inText, std::size_t fallback) const
+    // Where a piece gumbo reports lies in the text, or nothing where it does
+    // not: some pieces point into gumbo's own buffers, and a malformed page
+    // can leave a piece whose length runs past the end of the text.
+    std::optional<TextSpan> placeOf(const GumboStringPiece& piece) const
     {
-        if (inText < m_text.data() || inText > m_text.data() + m_text.size())
-            return fallback;
-        return std::size_t(inText - m_text.data());
+        const auto start = reinterpret_cast<std::uintptr_t>(m_text.data());
+        const auto at = reinterpret_cast<std::uintptr_t>(piece.data);
+        if (at < start || at - start > m_text.size() || piece.length > m_text.size() - (at - start))
+            return std::nullopt;
+        return TextSpan{at - start, at - start + piece.length};
     }
 
     ElementIndex add(const GumboNode& node, ElementIndex parent)
@@ -149,36 +157,40 @@ private:
         const GumboStringPiece& written = source.original_value;
         // An attribute written without a value has its name for one.
         if (written.length == 0 || written.data == source.original_name.data) {
-            const std::size_t nameEnd =
-                offsetOf(source.original_name.data + source.original_name.length, elementOffset);
+            const std::size_t nameEnd = endOf(source.original_name, elementOffset);
             attribute.written = {nameEnd, nameEnd};
             return attribute;
         }
-        std::size_t begin = offsetOf(written.data, elementOffset);
-        std::size_t end = offsetOf(written.data + written.length, elementOffset);
-        if (written.length >= 2 && (written.data[0] == '"' || written.data[0] == '\'') &&
-            written.data[written.length - 1] == written.data[0]) {
-            ++begin;
-            --end;
+        TextSpan span = placeOf(written).value_or(TextSpan{elementOffset, elementOffset});
+        const std::string_view text = m_text.substr(span.begin, span.end - span.begin);
+        if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+            text.back() == text.front()) {
+            ++span.begin;
+            --span.end;
         }
-        attribute.written = {begin, std::max(begin, end)};
+        attribute.written = span;
         return attribute;
+    }
+
+    std::size_t endOf(const GumboStringPiece& piece, std::size_t fallback) const
+    {
+        const auto place = placeOf(piece);
+        return place ? place->end : fallback;
     }
 
     TextSpan styleText(const GumboElement& style, std::size_t elementOffset) const
     {
-        const std::size_t afterTag =
-            offsetOf(style.original_tag.data + style.original_tag.length, elementOffset);
+        const std::size_t afterTag = endOf(style.original_tag, elementOffset);
         TextSpan span{afterTag, afterTag};
         for (unsigned i = 0; i < style.children.length; ++i) {
             const auto* child = static_cast<const GumboNode*>(style.children.data[i]);
             if (child->type != GUMBO_NODE_TEXT && child->type != GUMBO_NODE_WHITESPACE &&
                 child->type != GUMBO_NODE_CDATA)
                 continue;
-            const GumboStringPiece& written = child->v.text.original_text;
+            const auto place = placeOf(child->v.text.original_text);
             if (i == 0)
-                span.begin = offsetOf(written.data, afterTag);
-            span.end = std::max(span.begin, offsetOf(written.data + written.length, span.begin));
+                span.begin = place ? place->begin : afterTag;
+            span.end = std::max(span.begin, place ? place->end : span.begin);
         }
         return span;
     }
