@@ -305,7 +305,7 @@ void TestSheetWriter::refused_data()
         << "'#333' at 1:15 gives the light page's link and the light page's text their colour, and the light "
            "page's link would become #0B5CAD while the light page's text would stay #333333: give both the "
            "same "
-           "colour, or change the sheet by hand";
+           "colour, or change it by hand";
     QTest::newRow("a value for both pages")
         << QByteArray(
                "body { color: #333 } @media (prefers-color-scheme: dark) { body { background: #111 } }")
@@ -314,7 +314,7 @@ void TestSheetWriter::refused_data()
            "page's "
            "text would become #0B5CAD while the dark page's text would stay #333333: give both the same "
            "colour, or "
-           "change the sheet by hand";
+           "change it by hand";
     QTest::newRow("built from var() parts")
         << QByteArray(":root { --r: 10 } body { color: rgb(var(--r) 0 0) }") << "light" << 1
         << "the light page's text is built from parts, in 'color: rgb(var(--r) 0 0)' at 1:33; change it by "
