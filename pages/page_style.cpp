@@ -57,13 +57,13 @@ private:
     void made(std::string_view text, int source, std::size_t at)
     {
         m_style.segments.push_back(
-            {m_style.text.size(), m_style.text.size() + text.size(), source, at, false});
+            {m_style.text.size(), m_style.text.size() + text.size(), source, at, false, m_attaching});
         m_style.text += text;
     }
     void copied(int source, std::string_view text, std::size_t at)
     {
         m_style.segments.push_back(
-            {m_style.text.size(), m_style.text.size() + text.size(), source, at, true});
+            {m_style.text.size(), m_style.text.size() + text.size(), source, at, true, m_attaching});
         m_style.text += text;
     }
     // A piece of CSS from a source, closed on its own.

@@ -121,8 +121,7 @@ void SlotWriter::replace(const PageReading& page, std::size_t slot, Color color)
             }
         }
     }
-    const std::string written =
-        colorInNotationOf(color, valueText(source.value), m_input.hexCaseAt(source.value.begin));
+    const std::string written = m_input.written(source.value, color);
     for (const TextEdit& edit : m_writes.replacements) {
         if (edit.range == source.value && edit.text == written)
             return;

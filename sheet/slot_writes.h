@@ -59,8 +59,9 @@ struct SlotWriteInput {
     std::string_view text;
     const std::vector<PageReading>& pages;
     const std::vector<WishedPage>& wished;
-    // The hex case of the file a byte of the text was written in.
-    std::function<HexCase(std::size_t byte)> hexCaseAt;
+    // A colour as written in place of a value of the text: in the value's
+    // notation (colorInNotationOf), where it is written.
+    std::function<std::string(ByteRange value, Color color)> written;
     // Where a value is, as messages give it: "12:5", or "site.css:12:5".
     std::function<std::string(const ValueSource&)> placeOf;
 };

@@ -96,7 +96,10 @@ void SheetWriter::addDarkPage(const WishedPage& dark)
 std::variant<WrittenSheet, SheetWriteRefusal> SheetWriter::run()
 {
     SlotWrites writes = slotWrites(
-        {m_text, m_reading.pages, m_wished, [this](std::size_t) { return m_outline.hexCase(); },
+        {m_text, m_reading.pages, m_wished,
+         [this](ByteRange value, Color color) {
+             return colorInNotationOf(color, valueText(value), m_outline.hexCase());
+         },
          [](const ValueSource& source) {
              return std::to_string(source.valuePlace.line) + ":" + std::to_string(source.valuePlace.column);
          }});

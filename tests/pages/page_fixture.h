@@ -5,6 +5,7 @@
 
 #include "pages/nth_child_paths.h"
 #include "pages/page_reader.h"
+#include "pages/page_writer.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,25 @@ public:
     void everywhere(std::string text) { m_everywhere = std::move(text); }
 
     PageRead read(const std::string& page, std::string_view bytes, CarriedAttributes darkWhen = {})
+    {
+        return readPage(bytes, input(page, std::move(darkWhen)));
+    }
+
+    // The page saved with new colours; the sheets' bytes are their texts.
+    std::variant<WrittenPage, SheetWriteRefusal> write(const std::string& page, std::string_view bytes,
+                                                       const std::vector<WishedPage>& wished)
+    {
+        const PageReadInput read = input(page, {});
+        return writePage({bytes, read,
+                          [this](const std::string& path) -> std::optional<std::string> {
+                              const auto text = m_texts.find(path);
+                              return text == m_texts.end() ? std::nullopt : std::optional(text->second);
+                          }},
+                         wished);
+    }
+
+private:
+    PageReadInput input(const std::string& page, CarriedAttributes darkWhen)
     {
         AddressContext addresses;
         addresses.root = "site";
@@ -38,10 +58,9 @@ public:
             }
             return found->second;
         };
-        return readPage(bytes, {page, addresses, m_source, std::move(darkWhen)});
+        return {page, addresses, m_source, std::move(darkWhen)};
     }
 
-private:
     std::map<std::string, std::string> m_texts;
     std::map<std::string, std::string> m_aliases;
     std::optional<std::string> m_everywhere;
