@@ -9,59 +9,9 @@
 #include "tokens/design_tokens.h"
 #include "words/document_words.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-
-#include <map>
-
-namespace {
-
-// The file's name as the words take it, in UTF-8.
-std::string nameOf(const QString& path)
-{
-    return QFileInfo(path).fileName().toStdString();
-}
-
-std::string messageFor(const std::string& name, const platform::WriteFailure& failure)
-{
-    switch (failure.problem) {
-    case platform::WriteProblem::ReadOnly:
-        return words::readOnly(name);
-    case platform::WriteProblem::FolderRefuses:
-        return words::folderRefuses(name, failure.detail.toStdString());
-    case platform::WriteProblem::Failed:
-        break;
-    }
-    return words::writeFailed(name, failure.detail.toStdString());
-}
-
-// The page's colours, with each sheet it links read from disk once.
-PageOpening openWebPage(const QString& path, const QByteArray& bytes, const tinctor::SheetOptions& options)
-{
-    const QDir folder = QFileInfo(path).absoluteDir();
-    std::map<std::string, tinctor::SheetFile> read;
-    const tinctor::SheetFileSource sheets =
-        [&](const std::string& sheet, const tinctor::Encoding& environment) -> const tinctor::SheetFile& {
-        auto found = read.find(sheet);
-        if (found == read.end()) {
-            const platform::FileRead file =
-                platform::readWholeFile(folder.absoluteFilePath(QFile::decodeName(sheet.c_str())));
-            found =
-                read.emplace(sheet, file.bytes ? tinctor::sheetFileOf(file.bytes->toStdString(), environment)
-                                               : tinctor::unreadableSheetFile(file.problem.toStdString()))
-                    .first;
-        }
-        return found->second;
-    };
-    return openingOfPage(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        {nameOf(path), QFile::encodeName(folder.absolutePath()).toStdString(), options, sheets});
-}
-
-} // namespace
 
 FileCommands::FileCommands(QMainWindow& window, PageModel& page, ColorHistory& history,
                            SlotCommands& commands, QMenu* mnuFile)
@@ -116,7 +66,7 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
 {
     if (!mayClose())
         return false;
-    const std::string name = nameOf(path);
+    const std::string name = fileNameOf(path);
     platform::FileRead file = platform::readWholeFile(path);
     if (!file.bytes) {
         m_prompts->tell(QString::fromStdString(words::cannotOpen(name, file.problem.toStdString())));
@@ -126,13 +76,13 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
     std::vector<DocumentPage> pages;
     QString linkNotice;
     if (isWebPage(path)) {
-        PageOpening opening = openWebPage(absolute, *file.bytes, options);
+        m_webPage = std::make_unique<WebPageFile>(absolute, *file.bytes, file.stamp, options);
+        const PageOpening& opening = m_webPage->opening();
         if (opening.differentLinks)
             linkNotice = QString::fromStdString(
                 words::linksDiffer(opening.differentLinks->count, opening.differentLinks->firstAt));
-        pages = std::move(opening.pages);
+        pages = opening.pages;
         m_sheet.reset();
-        m_pagePath = absolute;
     } else {
         auto read = readOpenSheet(absolute, options, file.bytes->toStdString(), file.stamp);
         if (const auto* error = std::get_if<tinctor::SheetReadError>(&read)) {
@@ -140,7 +90,7 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
             return false;
         }
         m_sheet = std::get<OpenSheet>(std::move(read));
-        m_pagePath.clear();
+        m_webPage.reset();
         pages = pagesOfSheet(m_sheet->reading);
     }
     m_options = options;
@@ -156,33 +106,33 @@ bool FileCommands::openFile(const QString& path, const tinctor::SheetOptions& op
     return true;
 }
 
-// A page's colours are read, not yet written back: every save is refused
-// and nothing is written.
-bool FileCommands::refusesPageSave()
-{
-    if (m_pagePath.isEmpty())
-        return false;
-    m_prompts->tell(QString::fromStdString(words::pageNotSaved(nameOf(m_pagePath))));
-    return true;
-}
-
 bool FileCommands::save()
 {
-    if (refusesPageSave())
-        return false;
+    if (m_webPage)
+        return savePage();
     if (!m_sheet)
         return saveAs();
     return saveSheetTo(m_sheet->path);
 }
 
+bool FileCommands::savePage()
+{
+    if (!m_webPage->save(pages(), *m_prompts))
+        return false;
+    markSaved();
+    return true;
+}
+
 bool FileCommands::saveAs()
 {
-    if (refusesPageSave())
-        return false;
     const QString suggested = m_sheet ? m_sheet->path : QStringLiteral("colors.css");
     const QString path = m_prompts->savePath(suggested);
     if (path.isEmpty())
         return false;
+    if (m_webPage && isWebPage(path)) {
+        m_prompts->tell(QString::fromStdString(words::pageCopyNotMade(fileNameOf(path))));
+        return false;
+    }
     switch (saveFormOf(path)) {
     case SaveForm::StyleSheet:
         return saveSheetTo(path);
@@ -191,13 +141,13 @@ bool FileCommands::saveAs()
     case SaveForm::Unknown:
         break;
     }
-    m_prompts->tell(QString::fromStdString(words::unknownEnding(nameOf(path))));
+    m_prompts->tell(QString::fromStdString(words::unknownEnding(fileNameOf(path))));
     return false;
 }
 
 bool FileCommands::saveSheetTo(const QString& path)
 {
-    const std::string name = nameOf(path);
+    const std::string name = fileNameOf(path);
     const auto written = sheetToSave(m_sheet ? &*m_sheet : nullptr, pages());
     if (const auto* refusal = std::get_if<tinctor::SheetWriteRefusal>(&written)) {
         m_prompts->tell(QString::fromStdString(words::notSaved(name, refusal->reasons)));
@@ -219,9 +169,8 @@ bool FileCommands::saveSheetTo(const QString& path)
     // The writer has read its text back and found the window's colours.
     if (auto* again = std::get_if<OpenSheet>(&read))
         m_sheet = std::move(*again);
-    m_savedPages = m_page.pageCount();
-    m_history.setClean();
-    updateCaption();
+    m_webPage.reset();
+    markSaved();
     if (!sheet.notes.empty())
         m_prompts->tell(QString::fromStdString(words::savedWithNotes(name, sheet.notes)));
     return true;
@@ -240,7 +189,7 @@ bool FileCommands::writeFile(const QString& path, const std::string& text, platf
 {
     const auto result = platform::replaceWholeFile(path, QByteArray::fromStdString(text));
     if (const auto* failure = std::get_if<platform::WriteFailure>(&result)) {
-        m_prompts->tell(QString::fromStdString(messageFor(nameOf(path), *failure)));
+        m_prompts->tell(QString::fromStdString(writeFailureMessage(fileNameOf(path), *failure)));
         return false;
     }
     *stamp = std::get<platform::FileStamp>(result);
@@ -251,7 +200,7 @@ bool FileCommands::mayClose()
 {
     if (!hasUnsavedChanges())
         return true;
-    const std::string name = nameOf(documentPath());
+    const std::string name = fileNameOf(documentPath());
     switch (m_prompts->askBeforeClosing(QString::fromStdString(words::saveBeforeClosing(name)))) {
     case DocumentPrompts::CloseAnswer::Save:
         return save();
@@ -273,11 +222,18 @@ std::vector<DocumentPage> FileCommands::pages() const
 
 QString FileCommands::documentPath() const
 {
-    return m_sheet ? m_sheet->path : m_pagePath;
+    return m_sheet ? m_sheet->path : m_webPage ? m_webPage->path() : QString();
+}
+
+void FileCommands::markSaved()
+{
+    m_savedPages = m_page.pageCount();
+    m_history.setClean();
+    updateCaption();
 }
 
 void FileCommands::updateCaption()
 {
-    m_window.setWindowTitle(QString::fromStdString(words::caption(nameOf(documentPath()))));
+    m_window.setWindowTitle(QString::fromStdString(words::caption(fileNameOf(documentPath()))));
     m_window.setWindowModified(hasUnsavedChanges());
 }

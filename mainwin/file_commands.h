@@ -5,14 +5,15 @@
 // a style sheet opened from a file (its pages go into the page model, with
 // a new undo history), written back through the sheet writer so that only
 // the colour values change, or exported as design tokens; or a web page,
-// whose colours are read from it and the sheets it links, and which is not
-// saved back yet. It keeps the
+// whose colours are read from it and the sheets it links and written back
+// where each is written (web_page_file.h). It keeps the
 // caption and its modified mark, and asks before a close would lose
 // changes. The decisions are the document's (sheet_document.h); the file
 // is read and replaced whole through platform/whole_file.h; nothing here
 // computes a colour.
 
 #include "mainwin/sheet_document.h"
+#include "mainwin/web_page_file.h"
 #include "sheet/answers.h"
 
 #include <QObject>
@@ -48,7 +49,7 @@ public:
     // lost; otherwise the user's answer, after a save if they asked for one.
     bool mayClose();
 
-    bool hasDocument() const { return m_sheet.has_value() || !m_pagePath.isEmpty(); }
+    bool hasDocument() const { return m_sheet.has_value() || m_webPage != nullptr; }
     // Whether a close would lose changes: what the caption's modified mark
     // shows and the close question asks about, decided once for both.
     bool hasUnsavedChanges() const;
@@ -63,7 +64,8 @@ Q_SIGNALS:
     void linkNoticeChanged(const QString& notice);
 
 private:
-    bool refusesPageSave();
+    bool savePage();
+    void markSaved();
     QString documentPath() const;
     bool saveSheetTo(const QString& path);
     bool exportTokens(const QString& path);
@@ -78,7 +80,7 @@ private:
     std::unique_ptr<DocumentPrompts> m_dialogs;
     DocumentPrompts* m_prompts = nullptr;
     std::optional<OpenSheet> m_sheet;
-    QString m_pagePath; // the web page open, if any
+    std::unique_ptr<WebPageFile> m_webPage; // the web page open, if any
     tinctor::SheetOptions m_options;
     // How many pages the file had when it was last read or written.
     int m_savedPages = 1;

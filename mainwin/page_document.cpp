@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 #include "mainwin/page_document.h"
 
+#include "html/html_reader.h"
 #include "mainwin/sheet_document.h"
 #include "pages/page_reader.h"
 #include "sheet/reader.h"
@@ -32,6 +33,13 @@ std::optional<DifferentLinks> differentLinksOf(const tinctor::PageRead& read, co
     return found;
 }
 
+tinctor::PageReadInput readInputOf(const PageOpeningInput& input)
+{
+    tinctor::AddressContext addresses;
+    addresses.root = input.folder;
+    return {input.fileName, addresses, input.sheets, darkPageCarries(input.options)};
+}
+
 } // namespace
 
 bool isWebPage(const QString& path)
@@ -42,10 +50,7 @@ bool isWebPage(const QString& path)
 
 PageOpening openingOfPage(std::string_view bytes, const PageOpeningInput& input)
 {
-    tinctor::AddressContext addresses;
-    addresses.root = input.folder;
-    const tinctor::PageRead read =
-        tinctor::readPage(bytes, {input.fileName, addresses, input.sheets, darkPageCarries(input.options)});
+    const tinctor::PageRead read = tinctor::readPage(bytes, readInputOf(input));
     std::vector<tinctor::PageReading> readings;
     for (const tinctor::SchemeReading& scheme : read.schemes)
         readings.push_back(scheme.page);
@@ -56,4 +61,36 @@ PageOpening openingOfPage(std::string_view bytes, const PageOpeningInput& input)
         readings.push_back(nothing);
     }
     return {pagesOfReadings(readings), differentLinksOf(read, input.fileName)};
+}
+
+std::variant<tinctor::WrittenPage, tinctor::SheetWriteRefusal>
+pageToSave(std::string_view bytes, const PageOpeningInput& input,
+           const std::function<std::optional<std::string>(const std::string& path)>& sheetBytes,
+           const std::vector<DocumentPage>& pages)
+{
+    if (pages.empty())
+        return tinctor::SheetWriteRefusal{{"there is no page to save"}};
+    const tinctor::PageReadInput read = readInputOf(input);
+    // The page's schemes as it was read; a page added in the window is dark.
+    const std::vector<tinctor::ColorScheme> schemes = {tinctor::ColorScheme::Light};
+    if (std::vector<std::string> unset = unknownSlotsUnset(pages, schemes); !unset.empty())
+        return tinctor::SheetWriteRefusal{std::move(unset)};
+    return tinctor::writePage({bytes, read, sheetBytes}, wishedPages(pages, schemes));
+}
+
+std::vector<std::string> sheetsLinkedBy(std::string_view bytes, const std::string& fileName,
+                                        const std::string& folder)
+{
+    const tinctor::HtmlDocument document = tinctor::readHtmlDocument(bytes);
+    std::vector<std::string> asked;
+    const tinctor::SheetFile nothing = tinctor::unreadableSheetFile("not read");
+    const tinctor::SheetFileSource record = [&](const std::string& path,
+                                                const tinctor::Encoding&) -> const tinctor::SheetFile& {
+        asked.push_back(path);
+        return nothing;
+    };
+    tinctor::AddressContext addresses;
+    addresses.root = folder;
+    tinctor::pageStyleOf({document, fileName, addresses, record});
+    return asked;
 }

@@ -5,17 +5,21 @@
 // the pages (light, and dark where the page has one) it opens with, read
 // from the page itself and the sheets it links, and whether its links all
 // have the colour shown in the link slot. The caller reads the files; this
-// reads none and shows nothing. Saving a page back is not done yet.
+// reads none and shows nothing. With it, what a save writes into the page
+// and its sheets, or why it is refused, and which sheets a page links.
 
 #include "mainwin/page_model.h"
+#include "pages/page_writer.h"
 #include "pages/sheet_files.h"
 #include "sheet/answers.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // Whether a file opens as a web page (.html, .htm) rather than a sheet.
@@ -40,3 +44,16 @@ struct PageOpeningInput {
 };
 
 PageOpening openingOfPage(std::string_view bytes, const PageOpeningInput& input);
+
+// The files a save changes, with their new bytes: the window's colours
+// written where the page takes each from. Refused, with each reason, where
+// the page writer refuses or a colour not known has not been set.
+std::variant<tinctor::WrittenPage, tinctor::SheetWriteRefusal>
+pageToSave(std::string_view bytes, const PageOpeningInput& input,
+           const std::function<std::optional<std::string>(const std::string& path)>& sheetBytes,
+           const std::vector<DocumentPage>& pages);
+
+// The sheets a page links and imports from its <style> blocks, by the
+// paths its sheet source would be asked for.
+std::vector<std::string> sheetsLinkedBy(std::string_view bytes, const std::string& fileName,
+                                        const std::string& folder);

@@ -6,6 +6,8 @@
 #include "sheet/reader.h"
 #include "words/document_words.h"
 
+#include <QFileInfo>
+
 using tinctor::ColorScheme;
 
 namespace {
@@ -18,25 +20,17 @@ tinctor::Color browserDefault(ColorScheme scheme, int slot)
                                         : system.linkText;
 }
 
-ColorScheme schemeOf(const tinctor::SheetReading& reading, std::size_t page)
+std::vector<ColorScheme> schemesOf(const tinctor::SheetReading& reading)
 {
-    return page < reading.pages.size() ? reading.pages[page].scheme : ColorScheme::Dark;
+    std::vector<ColorScheme> schemes;
+    for (const tinctor::PageReading& page : reading.pages)
+        schemes.push_back(page.scheme);
+    return schemes;
 }
 
-std::vector<tinctor::WishedPage> wishesOf(const tinctor::SheetReading& reading,
-                                          const std::vector<DocumentPage>& pages)
+ColorScheme schemeOf(const std::vector<ColorScheme>& schemes, std::size_t page)
 {
-    std::vector<tinctor::WishedPage> wished;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        tinctor::WishedPage wish{schemeOf(reading, k), {}};
-        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
-            const auto index = static_cast<std::size_t>(slot - 1);
-            if (pages[k].unknown[index].empty())
-                wish.slots[index] = pages[k].colors.slot(slot);
-        }
-        wished.push_back(wish);
-    }
-    return wished;
+    return page < schemes.size() ? schemes[page] : ColorScheme::Dark;
 }
 
 } // namespace
@@ -89,21 +83,43 @@ sheetToSave(const OpenSheet* sheet, const std::vector<DocumentPage>& pages)
         const auto* fresh = std::get_if<OpenSheet>(&read);
         if (!fresh)
             return tinctor::SheetWriteRefusal{{std::get<tinctor::SheetReadError>(read).message}};
-        return tinctor::writeStyleSheet(fresh->text, fresh->reading, wishesOf(fresh->reading, pages),
-                                        fresh->options);
+        return tinctor::writeStyleSheet(fresh->text, fresh->reading,
+                                        wishedPages(pages, schemesOf(fresh->reading)), fresh->options);
     }
+    const std::vector<ColorScheme> schemes = schemesOf(sheet->reading);
+    if (std::vector<std::string> unset = unknownSlotsUnset(pages, schemes); !unset.empty())
+        return tinctor::SheetWriteRefusal{std::move(unset)};
+    return tinctor::writeStyleSheet(sheet->text, sheet->reading, wishedPages(pages, schemes), sheet->options);
+}
+
+std::vector<tinctor::WishedPage> wishedPages(const std::vector<DocumentPage>& pages,
+                                             const std::vector<ColorScheme>& schemes)
+{
+    std::vector<tinctor::WishedPage> wished;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        tinctor::WishedPage wish{schemeOf(schemes, k), {}};
+        for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
+            const auto index = static_cast<std::size_t>(slot - 1);
+            if (pages[k].unknown[index].empty())
+                wish.slots[index] = pages[k].colors.slot(slot);
+        }
+        wished.push_back(wish);
+    }
+    return wished;
+}
+
+std::vector<std::string> unknownSlotsUnset(const std::vector<DocumentPage>& pages,
+                                           const std::vector<ColorScheme>& schemes)
+{
     std::vector<std::string> unset;
     for (std::size_t k = 0; k < pages.size(); ++k) {
         for (int slot = tinctor::kFirstSlot; slot <= tinctor::kLastSlot; ++slot) {
             const std::string& reason = pages[k].unknown[static_cast<std::size_t>(slot - 1)];
             if (!reason.empty())
-                unset.push_back(words::unknownNotSet(schemeOf(sheet->reading, k), slot, reason));
+                unset.push_back(words::unknownNotSet(schemeOf(schemes, k), slot, reason));
         }
     }
-    if (!unset.empty())
-        return tinctor::SheetWriteRefusal{unset};
-    return tinctor::writeStyleSheet(sheet->text, sheet->reading, wishesOf(sheet->reading, pages),
-                                    sheet->options);
+    return unset;
 }
 
 SaveForm saveFormOf(const QString& path)
@@ -113,6 +129,24 @@ SaveForm saveFormOf(const QString& path)
     if (path.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive))
         return SaveForm::StyleSheet;
     return SaveForm::Unknown;
+}
+
+std::string fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName().toStdString();
+}
+
+std::string writeFailureMessage(const std::string& fileName, const platform::WriteFailure& failure)
+{
+    switch (failure.problem) {
+    case platform::WriteProblem::ReadOnly:
+        return words::readOnly(fileName);
+    case platform::WriteProblem::FolderRefuses:
+        return words::folderRefuses(fileName, failure.detail.toStdString());
+    case platform::WriteProblem::Failed:
+        break;
+    }
+    return words::writeFailed(fileName, failure.detail.toStdString());
 }
 
 bool asksBeforeClosing(bool hasSheet, bool modified, int pageCount)

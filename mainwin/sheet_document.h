@@ -45,9 +45,22 @@ std::vector<DocumentPage> pagesOfReadings(const std::vector<tinctor::PageReading
 std::variant<tinctor::WrittenSheet, tinctor::SheetWriteRefusal>
 sheetToSave(const OpenSheet* sheet, const std::vector<DocumentPage>& pages);
 
+// The colours a save is to write: page k of the window is the scheme given
+// for it, or dark past the end of `schemes` (a page the user added).
+std::vector<tinctor::WishedPage> wishedPages(const std::vector<DocumentPage>& pages,
+                                             const std::vector<tinctor::ColorScheme>& schemes);
+// Why a save is refused for colours still not known: one reason a slot.
+std::vector<std::string> unknownSlotsUnset(const std::vector<DocumentPage>& pages,
+                                           const std::vector<tinctor::ColorScheme>& schemes);
+
 // What Save As makes of a file name, by its ending.
 enum class SaveForm { StyleSheet, DesignTokens, Unknown };
 SaveForm saveFormOf(const QString& path);
+
+// A document's file as messages name it: "site.css".
+std::string fileNameOf(const QString& path);
+// Why a file was not written, for the user.
+std::string writeFailureMessage(const std::string& fileName, const platform::WriteFailure& failure);
 
 // Whether closing asks to save first: with a sheet, when it has changes;
 // with none, only when pages were added (there is nothing to lose

@@ -113,11 +113,29 @@ std::string unknownEnding(const std::string& fileName)
     return fileName + " was not written: save as a style sheet (.css) or as design tokens (.tokens.json).";
 }
 
-std::string pageNotSaved(const std::string& fileName)
+std::string pageCopyNotMade(const std::string& fileName)
 {
     return fileName +
-           " was not saved: saving web pages is not supported yet. Nothing was written, and the colours "
-           "stay in the window.";
+           " was not written: a web page is saved into itself with Save; Save As writes its colours as a "
+           "style sheet (.css) or as design tokens (.tokens.json).";
+}
+
+std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages)
+{
+    std::string why;
+    if (outsideFolder)
+        why = "lies outside the page's folder";
+    if (otherPages > 0)
+        why += std::string(why.empty() ? "" : " and ") + "is linked by " + std::to_string(otherPages) +
+               (otherPages == 1 ? " other page" : " other pages") + " in it";
+    return "Saving changes the style sheet " + sheetPath + ", which " + why +
+           ": every page that links it shows the new colours. Write it?";
+}
+
+std::string partlySaved(const std::vector<std::string>& written, const std::string& failure)
+{
+    return "The save stopped part way. Written with the new colours:\n" + bulleted(written) +
+           "\nNot written: " + failure + "\nThe colours stay in the window; save again to write the rest.";
 }
 
 std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes)

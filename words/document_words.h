@@ -49,8 +49,13 @@ std::string readOnly(const std::string& fileName);
 std::string folderRefuses(const std::string& fileName, const std::string& detail);
 std::string writeFailed(const std::string& fileName, const std::string& detail);
 std::string unknownEnding(const std::string& fileName);
-// A web page is opened to read its colours; it is not written back yet.
-std::string pageNotSaved(const std::string& fileName);
+// Save As with a web page open writes a sheet or design tokens, never a
+// copy of the page, whose links would then lead elsewhere.
+std::string pageCopyNotMade(const std::string& fileName);
+// Before a page's save writes into a sheet other pages may show too.
+std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages);
+// A save of several files that stopped after some were written.
+std::string partlySaved(const std::vector<std::string>& written, const std::string& failure);
 
 // What a reader of the saved sheet should know.
 std::string savedWithNotes(const std::string& fileName, const std::vector<std::string>& notes);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: PolyForm-Noncommercial-1.0.0
 // The main window with a web page: its colours read from the page and the
 // sheets it links, light and dark, the caption, a colour nobody can work
-// out, links that do not share the link slot's colour, a dropped page, and
-// a save that is refused and writes nothing.
+// out, links that do not share the link slot's colour, a dropped page; and
+// saves: each colour written where the page takes it from, in one file or
+// two, a failure part way, a shared sheet, and refusals that write nothing.
 
 #include "color/page.h"
 #include "document_window.h"
@@ -36,7 +37,12 @@ private Q_SLOTS:
     void unresolvedColorIsMarked();
     void linksThatDifferAreTold();
     void droppedPageOpens();
-    void saveIsRefusedAndWritesNothing();
+    void saveWritesEachColourWhereItIsWritten_data();
+    void saveWritesEachColourWhereItIsWritten();
+    void failedSecondReplacementIsTold();
+    void sharedSheetIsWrittenAfterAQuestion();
+    void refusedSaveWritesNothing_data();
+    void refusedSaveWritesNothing();
 };
 
 void TestPageWindow::pageShowsItsOwnColors_data()
@@ -130,23 +136,166 @@ void TestPageWindow::droppedPageOpens()
     QCOMPARE(f.page()->slotColor(3), web(0x0B5CAD));
 }
 
-void TestPageWindow::saveIsRefusedAndWritesNothing()
+// Types "3=0b3d91 1=eeeeee": a code into each slot's box.
+void typeCodes(Fixture& f, const QString& typed)
 {
+    for (const QString& each : typed.split(u' ', Qt::SkipEmptyParts))
+        f.type(each.section(u'=', 0, 0).toInt(), each.section(u'=', 1));
+}
+
+void TestPageWindow::saveWritesEachColourWhereItIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("sheet"); // css/site.css where not empty
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("pageAfter");
+    QTest::addColumn<QByteArray>("sheetAfter");
+
+    const QByteArray legacy = "<HTML><BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#CC0000\">\n"
+                              "<P>Read <A HREF=\"a.html\">this</A>.</BODY></HTML>\n";
+    QTest::newRow("legacy attributes") << legacy << QByteArray() << "3=0b3d91"
+                                       << QByteArray(legacy).replace("#CC0000", "#0B3D91") << QByteArray();
+    QTest::newRow("style block")
+        << kStyledPage << QByteArray() << "1=eeeeee 2=111111"
+        << QByteArray(kStyledPage).replace("#fafafa", "#eeeeee").replace("#222", "#111") << QByteArray();
+    const QByteArray attributed = "<!DOCTYPE html><html><body style=\"background-color: #FFFFF0\">\n"
+                                  "<p style=\"color: rgb(51 51 51)\">Read</p></body></html>\n";
+    QTest::newRow("style attribute") << attributed << QByteArray() << "1=f0f0e0"
+                                     << QByteArray(attributed).replace("#FFFFF0", "#F0F0E0") << QByteArray();
+    const QByteArray linking = "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"css/site.css\">"
+                               "</head>\n<body><p>Read <a href=\"a.html\">this</a>.</p></body></html>\n";
+    const QByteArray sheet = "body { background-color: #fffff0; color: #303030; }\na { color: #8b0000; }\n";
+    QTest::newRow("linked sheet") << linking << sheet << "3=0b3d91" << linking
+                                  << QByteArray(sheet).replace("#8b0000", "#0b3d91");
+    const QByteArray mixed = "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"css/site.css\">"
+                             "</head>\n<body bgcolor=\"#FFFFFF\"><p>Read</p></body></html>\n";
+    QTest::newRow("page and sheet in one save")
+        << mixed << QByteArray("body { color: #303030; }\n") << "1=eeeeee 2=111111"
+        << QByteArray(mixed).replace("#FFFFFF", "#EEEEEE") << QByteArray("body { color: #111111; }\n");
+    const QByteArray differ = "<!DOCTYPE html><html><head><style>a { color: #0b5cad; } nav a { color: #777; }"
+                              "</style></head>\n<body><main><a href=\"a.html\">this</a></main>"
+                              "<nav><a href=\"b.html\">one</a></nav></body></html>\n";
+    QTest::newRow("links that differ keep their colour")
+        << differ << QByteArray() << "3=0b3d91" << QByteArray(differ).replace("#0b5cad", "#0b3d91")
+        << QByteArray();
+    const QByteArray bare = "<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n"
+                            "<body><p>Read <a href=\"a.html\">this</a>.</p></body></html>\n";
+    QTest::newRow("colour the page left to the browser")
+        << bare << QByteArray() << "2=333333"
+        << QByteArray(bare).replace("</head>", "<style>\nbody {\n    color: #333333;\n}\n</style>\n</head>")
+        << QByteArray();
+}
+
+void TestPageWindow::saveWritesEachColourWhereItIsWritten()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, pageAfter);
+    QFETCH(QByteArray, sheetAfter);
     Fixture f;
-    const QString path = f.open(QStringLiteral("index.html"), kStyledPage);
-    const QDateTime modified = QFileInfo(path).lastModified();
-    f.type(3, QStringLiteral("123456"));
+    const QString sheetPath = sheet.isEmpty() ? QString() : f.write(QStringLiteral("css/site.css"), sheet);
+    const QString path = f.open(QStringLiteral("index.html"), page);
+    typeCodes(f, typed);
     QVERIFY(f.w.isWindowModified());
     f.pressSave();
-    f.prompts.saveAnswer = f.folder.filePath(QStringLiteral("other.css"));
-    f.action("mnuSaveAs")->trigger();
-    QCOMPARE(f.prompts.told.size(), 2);
-    for (const QString& told : f.prompts.told)
-        QVERIFY2(told.contains(QStringLiteral("not supported yet")), qPrintable(told));
-    QCOMPARE(bytesOf(path), kStyledPage);
+    QVERIFY2(f.prompts.told.isEmpty(), qPrintable(f.prompts.told.join(u'\n')));
+    QCOMPARE(bytesOf(path), pageAfter);
+    if (!sheetPath.isEmpty())
+        QCOMPARE(bytesOf(sheetPath), sheetAfter);
+    QVERIFY(!f.w.isWindowModified());
+    QCOMPARE(f.prompts.overwriteQuestions, 0);
+}
+
+// The page is written first; when the sheet then cannot be, the message
+// says what was written and what was not, and the colours stay unsaved.
+void TestPageWindow::failedSecondReplacementIsTold()
+{
+    Fixture f;
+    const QByteArray sheet = "body { color: #303030; }\n";
+    const QString sheetPath = f.write(QStringLiteral("css/site.css"), sheet);
+    QFile::setPermissions(sheetPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const QByteArray page = "<!DOCTYPE html><link rel=\"stylesheet\" href=\"css/site.css\">"
+                            "<body bgcolor=\"#FFFFFF\"><p>Read</p>\n";
+    const QString path = f.open(QStringLiteral("index.html"), page);
+    typeCodes(f, QStringLiteral("1=eeeeee 2=111111"));
+    f.pressSave();
+    QCOMPARE(f.prompts.told.size(), 1);
+    const QString told = f.prompts.told[0];
+    QVERIFY2(told.contains(QStringLiteral("Written with the new colours:\n\u2022 index.html\nNot written: "
+                                          "site.css")),
+             qPrintable(told));
+    QCOMPARE(bytesOf(path), QByteArray(page).replace("#FFFFFF", "#EEEEEE"));
+    QCOMPARE(bytesOf(sheetPath), sheet);
+    QVERIFY(f.w.isWindowModified());
+}
+
+// A sheet other pages of the folder link is written only when the user says so.
+void TestPageWindow::sharedSheetIsWrittenAfterAQuestion()
+{
+    Fixture f;
+    const QByteArray sheet = "a { color: #8b0000; }\n";
+    const QString sheetPath = f.write(QStringLiteral("css/site.css"), sheet);
+    const QByteArray linking = "<!DOCTYPE html><link rel=\"stylesheet\" href=\"css/site.css\">"
+                               "<p><a href=\"a.html\">this</a>\n";
+    f.write(QStringLiteral("guide/other.html"),
+            "<!DOCTYPE html><link rel=\"stylesheet\" href=\"../css/site.css\"><p>other\n");
+    const QString path = f.open(QStringLiteral("index.html"), linking);
+    f.type(3, QStringLiteral("0b3d91"));
+    f.prompts.overwriteAnswer = false;
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 1);
+    QCOMPARE(bytesOf(sheetPath), sheet);
+    QVERIFY(f.w.isWindowModified());
+    f.prompts.overwriteAnswer = true;
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 2);
+    QCOMPARE(bytesOf(sheetPath), QByteArray("a { color: #0b3d91; }\n"));
+    QCOMPARE(bytesOf(path), linking);
+    QVERIFY(!f.w.isWindowModified());
+    QVERIFY(f.prompts.told.isEmpty());
+}
+
+void TestPageWindow::refusedSaveWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saveAs"); // a Save As file name, or none for Save
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("unknown colour not set")
+        << QByteArray("<html><head><style>body { color: color-mix(in srgb, red 50%, blue); }</style></head>"
+                      "<body><p>Text</p></body></html>\n")
+        << "1=eeeeee" << QString() << "not known";
+    QTest::newRow("character reference in a style attribute")
+        << QByteArray("<html><body style=\"color: &#35;333\"><p>Text</p></body></html>\n") << "2=111111"
+        << QString() << "character reference";
+    QTest::newRow("Save As a page") << kStyledPage << "3=123456"
+                                    << "copy.html"
+                                    << "a web page is saved into itself";
+}
+
+void TestPageWindow::refusedSaveWritesNothing()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, reason);
+    Fixture f;
+    const QString path = f.open(QStringLiteral("index.html"), page);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    typeCodes(f, typed);
+    if (saveAs.isEmpty()) {
+        f.pressSave();
+    } else {
+        f.prompts.saveAnswer = f.folder.filePath(saveAs);
+        f.action("mnuSaveAs")->trigger();
+        QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
+    }
+    QCOMPARE(f.prompts.told.size(), 1);
+    QVERIFY2(f.prompts.told[0].contains(reason), qPrintable(f.prompts.told[0]));
+    QCOMPARE(bytesOf(path), page);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
-    QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
-    QCOMPARE(f.page()->slotColor(3), web(0x123456));
     QVERIFY(f.w.isWindowModified());
 }
 
