@@ -6,10 +6,13 @@
 // a promise: a light reading and at most a dark one, elements in document
 // order, a colour only where nothing is unresolved, the page's style made
 // of segments that follow each other and stay inside their sources, and
-// every place it names on a line and column from 1 inside its file.
+// every place it names on a line and column from 1 inside its file. Each
+// page is then saved with new colours on both pages, which must not break
+// (the writer itself reads every new text again).
 
 #include "pages/nth_child_paths.h"
 #include "pages/page_reader.h"
+#include "pages/page_writer.h"
 #include "pages/sheet_files.h"
 
 #include <cstddef>
@@ -126,5 +129,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SchemeReading& scheme : read.schemes)
         checkScheme(read, scheme);
     (void)mainLink(*read.document);
+
+    const std::string sheetBytes(split == std::string_view::npos ? "" : input.substr(split + 1));
+    const PageReadInput again{"site/page.html", addresses, sheets, {{"class", "dark"}}};
+    const std::vector<WishedPage> wished = {
+        {ColorScheme::Light, {Color{0x12, 0x34, 0x56}, Color{0xFE, 0xDC, 0xBA}, Color{0x0B, 0x3D, 0x91}}},
+        {ColorScheme::Dark, {Color{0x11, 0x11, 0x11}, Color{0xEE, 0xEE, 0xEE}, Color{0x99, 0xCC, 0xFF}}}};
+    (void)writePage({page, again,
+                     [&](const std::string&) -> std::optional<std::string> {
+                         if (split == std::string_view::npos)
+                             return std::nullopt;
+                         return sheetBytes;
+                     }},
+                    wished);
     return 0;
 }
