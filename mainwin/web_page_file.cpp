@@ -102,7 +102,7 @@ bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& pr
     const platform::FileStamp read = isPage ? m_stamp : m_sheets.at(file.sheetPath).stamp;
     const auto now = platform::fileStampOf(path);
     return !now || *now == read ||
-           prompts.askOverwrite(QString::fromStdString(words::changedOnDisk(fileNameOf(path))));
+           prompts.askOverwrite(QString::fromStdString(words::readFileChangedOnDisk(fileNameOf(path))));
 }
 
 bool WebPageFile::save(const std::vector<DocumentPage>& pages, DocumentPrompts& prompts)

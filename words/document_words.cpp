@@ -150,6 +150,13 @@ std::string changedOnDisk(const std::string& fileName)
            "shown here?";
 }
 
+std::string readFileChangedOnDisk(const std::string& fileName)
+{
+    return fileName +
+           " has changed on disk since it was opened or saved. Overwrite it with the file as Tinctor read it "
+           "and the colours shown here?";
+}
+
 std::string saveBeforeClosing(const std::string& fileName)
 {
     if (fileName.empty())

@@ -62,6 +62,8 @@ std::string savedWithNotes(const std::string& fileName, const std::vector<std::s
 
 // The questions.
 std::string changedOnDisk(const std::string& fileName);
+// The same for a web page, or a sheet it links, that a save writes into.
+std::string readFileChangedOnDisk(const std::string& fileName);
 std::string saveBeforeClosing(const std::string& fileName);
 
 // The file dialogs' filters.

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void saveWritesEachColourWhereItIsWritten();
     void failedSecondReplacementIsTold();
     void sharedSheetIsWrittenAfterAQuestion();
+    void addedDarkPageIsSavedInTheStyleBlock();
+    void pageChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
 };
@@ -256,23 +258,63 @@ void TestPageWindow::sharedSheetIsWrittenAfterAQuestion()
     QVERIFY(f.prompts.told.isEmpty());
 }
 
+// A dark page added in the window goes into the page's <style> block,
+// which then gives a browser that prefers dark those colours.
+void TestPageWindow::addedDarkPageIsSavedInTheStyleBlock()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("index.html"), kStyledPage);
+    f.action("mnuAddDarkPage")->trigger();
+    QCOMPARE(f.page()->pageCount(), 2);
+    const tinctor::Page dark = f.page()->pageAt(1).colors;
+    f.pressSave();
+    QVERIFY2(f.prompts.told.isEmpty(), qPrintable(f.prompts.told.join(u'\n')));
+    const QByteArray saved = bytesOf(path);
+    QVERIFY2(saved.startsWith(kStyledPage.left(kStyledPage.indexOf("</style>"))), saved.constData());
+    QVERIFY2(saved.contains("@media (prefers-color-scheme: dark)"), saved.constData());
+    QVERIFY(!f.w.isWindowModified());
+    // Opened again, the page has the dark page saved.
+    QVERIFY(f.w.openSheet(path, {}));
+    QCOMPARE(f.page()->pageCount(), 2);
+    QCOMPARE(f.page()->pageAt(1).colors, dark);
+}
+
+void TestPageWindow::pageChangedOnDiskIsOverwrittenOnlyWhenAllowed()
+{
+    Fixture f;
+    const QString path = f.open(QStringLiteral("index.html"), kStyledPage);
+    QByteArray elsewhere = kStyledPage;
+    elsewhere.replace("Read", "Now read");
+    f.write(QStringLiteral("index.html"), elsewhere);
+    f.type(3, QStringLiteral("0b3d91"));
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 1);
+    QCOMPARE(bytesOf(path), elsewhere);
+    QVERIFY(f.w.isWindowModified());
+    f.prompts.overwriteAnswer = true;
+    f.pressSave();
+    QCOMPARE(bytesOf(path), QByteArray(kStyledPage).replace("#0b5cad", "#0b3d91"));
+    QVERIFY(!f.w.isWindowModified());
+}
+
 void TestPageWindow::refusedSaveWritesNothing_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saveAs"); // a Save As file name, or none for Save
+    QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("unknown colour not set")
         << QByteArray("<html><head><style>body { color: color-mix(in srgb, red 50%, blue); }</style></head>"
                       "<body><p>Text</p></body></html>\n")
-        << "1=eeeeee" << QString() << "not known";
+        << "1=eeeeee" << QString() << false << "not known";
     QTest::newRow("character reference in a style attribute")
         << QByteArray("<html><body style=\"color: &#35;333\"><p>Text</p></body></html>\n") << "2=111111"
-        << QString() << "character reference";
+        << QString() << false << "character reference";
     QTest::newRow("Save As a page") << kStyledPage << "3=123456"
-                                    << "copy.html"
-                                    << "a web page is saved into itself";
+                                    << "copy.html" << false << "a web page is saved into itself";
+    QTest::newRow("read-only page") << kStyledPage << "3=123456" << QString() << true << "read-only";
 }
 
 void TestPageWindow::refusedSaveWritesNothing()
@@ -280,9 +322,12 @@ void TestPageWindow::refusedSaveWritesNothing()
     QFETCH(QByteArray, page);
     QFETCH(QString, typed);
     QFETCH(QString, saveAs);
+    QFETCH(bool, readOnly);
     QFETCH(QString, reason);
     Fixture f;
     const QString path = f.open(QStringLiteral("index.html"), page);
+    if (readOnly)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     const QDateTime modified = QFileInfo(path).lastModified();
     typeCodes(f, typed);
     if (saveAs.isEmpty()) {
