@@ -101,6 +101,7 @@ private:
     std::string writtenColor(ByteRange value, Color color) const;
     std::string placeText(const ValueSource& value) const;
     void replace(const TextEdit& replacement);
+    void recolorLinksOfTheShownColor(const SchemeReading& scheme, Color color, SlotWrites& writes) const;
     void declare(std::vector<SlotDeclaration> declarations, const std::vector<WishedPage>& newPages);
     bool declareAsAttributes(const std::vector<SlotDeclaration>& declarations);
     void declareInStyle(const std::vector<SlotDeclaration>& declarations,
@@ -171,6 +172,41 @@ void PageWriter::replace(const TextEdit& replacement)
         return;
     }
     m_edits[place->source].push_back({{place->span.begin, place->span.end}, replacement.text});
+}
+
+// The link slot stands for every link in its colour: a link coloured so by
+// another declaration (footer a) takes the new colour too, where that
+// declaration colours nothing but such links.
+void PageWriter::recolorLinksOfTheShownColor(const SchemeReading& scheme, Color color,
+                                             SlotWrites& writes) const
+{
+    const Color shown = *scheme.page.link.color;
+    const auto overlaps = [](ByteRange x, ByteRange y) { return x.begin < y.end && y.begin < x.end; };
+    const auto usedOnlyByShownLinks = [&](ByteRange value) {
+        return std::ranges::all_of(m_read.schemes, [&](const SchemeReading& each) {
+            return std::ranges::all_of(each.elements, [&](const ElementReading& element) {
+                const auto uses = [&](const std::optional<ValueSource>& source) {
+                    return source && overlaps(source->value, value);
+                };
+                if (uses(element.backgroundSource) ||
+                    (uses(element.surroundingSource) && !uses(element.colorSource)))
+                    return false;
+                return !uses(element.colorSource) ||
+                       (each.scheme == scheme.scheme && element.link && element.color == shown);
+            });
+        });
+    };
+    for (const ElementReading& element : scheme.elements) {
+        if (!element.link || element.color != shown || !element.colorSource ||
+            element.colorSource->builtFromParts)
+            continue;
+        const ByteRange value = element.colorSource->value;
+        if (std::ranges::any_of(writes.replacements,
+                                [&](const TextEdit& edit) { return overlaps(edit.range, value); }) ||
+            !usedOnlyByShownLinks(value))
+            continue;
+        writes.replacements.push_back({value, writtenColor(value, color)});
+    }
 }
 
 void PageWriter::declare(std::vector<SlotDeclaration> declarations, const std::vector<WishedPage>& newPages)
@@ -362,6 +398,12 @@ std::variant<WrittenPage, SheetWriteRefusal> PageWriter::run()
                     [this](ByteRange value, Color color) { return writtenColor(value, color); },
                     [this](const ValueSource& value) { return placeText(value); }});
     m_reasons = std::move(writes.reasons);
+    for (const SchemeReading& scheme : m_read.schemes) {
+        const auto wish = std::ranges::find(m_wished, scheme.scheme, &WishedPage::scheme);
+        if (m_reasons.empty() && wish != m_wished.end() && wish->slots[2] && scheme.page.link.color &&
+            *wish->slots[2] != *scheme.page.link.color)
+            recolorLinksOfTheShownColor(scheme, *wish->slots[2], writes);
+    }
     for (const TextEdit& replacement : writes.replacements)
         replace(replacement);
     declare(std::move(writes.declarations), writes.newPages);

@@ -75,6 +75,20 @@ void TestPageWriter::written_data()
         << "back=#eeeeee text=#444444"
         << "<link rel=stylesheet href=s.css><body bgcolor=\"#EEEEEE\"><p>x"
         << "body { color: #444 }";
+    QTest::newRow("links of the shown colour from another rule")
+        << "<style>a{color:#0b5cad} footer a{color:#0B5CAD} nav a{color:#777}</style>"
+           "<main><a href=x>l</a></main><nav><a href=y>n</a></nav><footer><a href=z>f</a></footer>"
+        << QString() << "link=#0b3d91"
+        << "<style>a{color:#0b3d91} footer a{color:#0B3D91} nav a{color:#777}</style>"
+           "<main><a href=x>l</a></main><nav><a href=y>n</a></nav><footer><a href=z>f</a></footer>"
+        << QString();
+    QTest::newRow("a rule that colours other text too stays")
+        << "<style>a{color:#0b5cad} footer a, footer p{color:#0b5cad}</style>"
+           "<main><a href=x>l</a></main><footer><p>t</p><a href=z>f</a></footer>"
+        << QString() << "link=#0b3d91"
+        << "<style>a{color:#0b3d91} footer a, footer p{color:#0b5cad}</style>"
+           "<main><a href=x>l</a></main><footer><p>t</p><a href=z>f</a></footer>"
+        << QString();
     QTest::newRow("missing colour added to the last style block")
         << "<style>p { margin: 0 }</style><style>\nbody { color: #333 }\n</style><a href=x>l</a>" << QString()
         << "link=#0b3d91"
