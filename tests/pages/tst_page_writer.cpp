@@ -34,7 +34,8 @@ class TestPageWriter : public QObject {
 private Q_SLOTS:
     void written_data();
     void written();
-    void windows1252PageKeepsItsBytes();
+    void pageKeepsItsEncoding_data();
+    void pageKeepsItsEncoding();
     void refused_data();
     void refused();
 };
@@ -126,17 +127,37 @@ void TestPageWriter::written()
     QCOMPARE(QString::fromStdString(newSheet), sheetAfter);
 }
 
-// Only the value's bytes change; what is written around them stays in the
-// page's own encoding.
-void TestPageWriter::windows1252PageKeepsItsBytes()
+// Only the value's bytes change, and what is written is in the page's own
+// encoding; what is around it keeps its bytes.
+void TestPageWriter::pageKeepsItsEncoding_data()
 {
-    const std::string page = "<meta charset=windows-1252><body text=\"#000000\"><p>caf\xE9 \x93quoted\x94";
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("windows-1252")
+        << QByteArray("<meta charset=windows-1252><body text=\"#000000\"><p>caf\xE9 \x93quoted\x94")
+        << QByteArray("<meta charset=windows-1252><body text=\"#333333\"><p>caf\xE9 \x93quoted\x94");
+    const auto utf16 = [](const char16_t* text) {
+        QByteArray bytes("\xFF\xFE");
+        for (const char16_t* c = text; *c; ++c)
+            bytes.append(char(*c & 0xFF)).append(char(*c >> 8));
+        return bytes;
+    };
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << utf16(u"<body text=\"#000\"><p>\u00e9t\u00e9") << utf16(u"<body text=\"#333\"><p>\u00e9t\u00e9");
+}
+
+void TestPageWriter::pageKeepsItsEncoding()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, after);
     Site site;
-    const auto written = site.write("site/p.html", page, wishes(QStringLiteral("text=#333333")));
+    const auto written =
+        site.write("site/p.html", page.toStdString(), wishes(QStringLiteral("text=#333333")));
     QVERIFY(std::holds_alternative<WrittenPage>(written));
     const std::vector<ChangedFile>& files = std::get<WrittenPage>(written).files;
     QCOMPARE(files.size(), std::size_t(1));
-    QCOMPARE(files[0].bytes, "<meta charset=windows-1252><body text=\"#333333\"><p>caf\xE9 \x93quoted\x94");
+    QCOMPARE(QByteArray::fromStdString(files[0].bytes), after);
 }
 
 void TestPageWriter::refused_data()
