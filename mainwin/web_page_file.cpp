@@ -95,8 +95,8 @@ bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& pr
         const QString folder = canonical(m_folder.absolutePath()) + u'/';
         const bool outside = !real.startsWith(folder);
         const int others = otherPagesLinking(real);
-        if ((outside || others > 0) && !prompts.askOverwrite(QString::fromStdString(
-                                           words::sharedSheet(file.sheetPath, outside, others))))
+        if ((outside || others > 0) && !prompts.askOverwrite(QString::fromStdString(words::sharedSheet(
+                                           m_folder.relativeFilePath(path).toStdString(), outside, others))))
             return false;
     }
     const platform::FileStamp read = isPage ? m_stamp : m_sheets.at(file.sheetPath).stamp;

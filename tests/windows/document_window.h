@@ -35,6 +35,7 @@ struct ScriptedPrompts : DocumentPrompts {
     int closeQuestions = 0;
     int overwriteQuestions = 0;
     QStringList told;
+    QString asked; // the last Overwrite question
 
     QString openPath() override { return openAnswer; }
     QString savePath(const QString&) override { return saveAnswer; }
@@ -43,9 +44,10 @@ struct ScriptedPrompts : DocumentPrompts {
         ++closeQuestions;
         return closeAnswer;
     }
-    bool askOverwrite(const QString&) override
+    bool askOverwrite(const QString& question) override
     {
         ++overwriteQuestions;
+        asked = question;
         return overwriteAnswer;
     }
     void tell(const QString& message) override { told << message; }

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void saveWritesEachColourWhereItIsWritten_data();
     void saveWritesEachColourWhereItIsWritten();
     void failedSecondReplacementIsTold();
+    void sharedSheetIsWrittenAfterAQuestion_data();
     void sharedSheetIsWrittenAfterAQuestion();
     void addedDarkPageIsSavedInTheStyleBlock();
     void pageChangedOnDiskIsOverwrittenOnlyWhenAllowed();
@@ -232,22 +233,47 @@ void TestPageWindow::failedSecondReplacementIsTold()
     QVERIFY(f.w.isWindowModified());
 }
 
-// A sheet other pages of the folder link is written only when the user says so.
+// A sheet other pages of the folder link, or one outside it, is written
+// only when the user says so.
+void TestPageWindow::sharedSheetIsWrittenAfterAQuestion_data()
+{
+    QTest::addColumn<QString>("sheet");    // where it lives, from the folder
+    QTest::addColumn<QString>("pagePath"); // where the page lives
+    QTest::addColumn<QString>("href");     // how the page links the sheet
+    QTest::addColumn<QString>("question"); // what the question says
+
+    QTest::newRow("linked by another page")
+        << "css/site.css"
+        << "index.html"
+        << "css/site.css"
+        << "Saving changes the style sheet css/site.css, which is linked by 1 other page in it";
+    QTest::newRow("outside the page's folder")
+        << "css/site.css"
+        << "docs/index.html"
+        << "../css/site.css"
+        << "Saving changes the style sheet ../css/site.css, which lies outside the page's folder";
+}
+
 void TestPageWindow::sharedSheetIsWrittenAfterAQuestion()
 {
+    QFETCH(QString, sheet);
+    QFETCH(QString, pagePath);
+    QFETCH(QString, href);
+    QFETCH(QString, question);
     Fixture f;
-    const QByteArray sheet = "a { color: #8b0000; }\n";
-    const QString sheetPath = f.write(QStringLiteral("css/site.css"), sheet);
-    const QByteArray linking = "<!DOCTYPE html><link rel=\"stylesheet\" href=\"css/site.css\">"
-                               "<p><a href=\"a.html\">this</a>\n";
+    const QByteArray before = "a { color: #8b0000; }\n";
+    const QString sheetPath = f.write(sheet, before);
+    const QByteArray linking = "<!DOCTYPE html><link rel=\"stylesheet\" href=\"" + href.toUtf8() +
+                               "\"><p><a href=\"a.html\">this</a>\n";
     f.write(QStringLiteral("guide/other.html"),
             "<!DOCTYPE html><link rel=\"stylesheet\" href=\"../css/site.css\"><p>other\n");
-    const QString path = f.open(QStringLiteral("index.html"), linking);
+    const QString path = f.open(pagePath, linking);
     f.type(3, QStringLiteral("0b3d91"));
     f.prompts.overwriteAnswer = false;
     f.pressSave();
     QCOMPARE(f.prompts.overwriteQuestions, 1);
-    QCOMPARE(bytesOf(sheetPath), sheet);
+    QVERIFY2(f.prompts.asked.startsWith(question), qPrintable(f.prompts.asked));
+    QCOMPARE(bytesOf(sheetPath), before);
     QVERIFY(f.w.isWindowModified());
     f.prompts.overwriteAnswer = true;
     f.pressSave();
