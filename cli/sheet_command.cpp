@@ -80,6 +80,7 @@ struct PageRun {
     const SheetArguments& arguments;
     SheetCache& sheets;
     SheetCheck& check;
+    ParsedStyleCache styles;
 };
 
 FileCheck checkPageFile(const std::string& path, const std::string& root, PageRun& run,
@@ -98,7 +99,7 @@ FileCheck checkPageFile(const std::string& path, const std::string& root, PageRu
                                           const Encoding& environment) -> const SheetFile& {
         return run.sheets(sheet, environment);
     };
-    const PageRead read = readPage(*file.bytes, {path, addresses, sheets, darkWhen});
+    const PageRead read = readPage(*file.bytes, {path, addresses, sheets, darkWhen, &run.styles});
     return checkPage(path, read, run.arguments.target, findings);
 }
 
@@ -153,7 +154,7 @@ CommandOutcome runSheetCommand(const std::vector<std::string>& arguments, const 
     std::string errors;
     SheetCache sheets;
     SiteFindings findings;
-    PageRun run{sheetArguments, sheets, check};
+    PageRun run{sheetArguments, sheets, check, {}};
     // JSON is written file by file where it can be, so that a site's
     // elements are never all held at once; the other formats need only the
     // findings and each file's summary.

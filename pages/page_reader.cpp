@@ -376,6 +376,88 @@ PageReading SchemeReader::pageColors(ColorScheme scheme) const
 
 } // namespace
 
+namespace {
+
+// Names a place of the page's style by its file, line and column.
+std::function<std::string(std::size_t)> placeNamer(const PageStyle& style)
+{
+    return [&style](std::size_t byte) {
+        const SourcePlace place = style.placeOf(byte);
+        return style.sources[static_cast<std::size_t>(place.source)].file + ':' +
+               std::to_string(place.place.line) + ':' + std::to_string(place.place.column);
+    };
+}
+
+// Where the style's bytes were copied from, as places are named: each
+// segment that holds bytes, with its file. An empty one names no byte
+// (the next one starts where it does), unless it is the last.
+struct NamedSegment {
+    StyleSegment segment;
+    std::string file;
+
+    friend bool operator==(const NamedSegment& x, const NamedSegment& y)
+    {
+        return x.file == y.file && x.segment.begin == y.segment.begin && x.segment.end == y.segment.end &&
+               x.segment.sourceBegin == y.segment.sourceBegin && x.segment.verbatim == y.segment.verbatim &&
+               x.segment.attached == y.segment.attached;
+    }
+};
+
+std::vector<NamedSegment> namedSegments(const PageStyle& style)
+{
+    std::vector<NamedSegment> named;
+    for (const StyleSegment& segment : style.segments) {
+        if (segment.end > segment.begin || &segment == &style.segments.back())
+            named.push_back({segment, style.sources[static_cast<std::size_t>(segment.source)].file});
+    }
+    return named;
+}
+
+} // namespace
+
+struct ParsedStyleCache::Entry {
+    Entry(const PageStyle& style, bool quirks)
+        : text(style.text), segments(namedSegments(style)), parsed(std::make_unique<ParsedSheet>(text))
+    {
+        parsed->quirks = quirks;
+        parsed->places.setNamer(placeNamer(style));
+        gathered = gatherRules(*parsed);
+    }
+
+    // What was gathered names places: it serves a page whose style is the
+    // same text, copied from the same places of the same files.
+    bool serves(const PageStyle& style, bool quirks) const
+    {
+        return parsed->quirks == quirks && text == style.text && segments == namedSegments(style);
+    }
+
+    std::string text;
+    std::vector<NamedSegment> segments;
+    std::unique_ptr<ParsedSheet> parsed; // the gathered rules point into it
+    GatheredSheet gathered;
+};
+
+ParsedStyleCache::ParsedStyleCache() = default;
+ParsedStyleCache::~ParsedStyleCache() = default;
+
+ParsedStyleCache::Entry& ParsedStyleCache::entryFor(const PageStyle& style, bool quirks)
+{
+    // A few: pages with a style of their own come between pages that share
+    // one.
+    constexpr std::size_t kKept = 4;
+    auto found = std::ranges::find_if(
+        m_entries, [&](const std::unique_ptr<Entry>& entry) { return entry->serves(style, quirks); });
+    if (found == m_entries.end()) {
+        if (m_entries.size() == kKept)
+            m_entries.pop_back();
+        found = m_entries.insert(m_entries.begin(), std::make_unique<Entry>(style, quirks));
+    }
+    std::rotate(m_entries.begin(), found, found + 1);
+    // Places found from now on are this page's.
+    m_entries.front()->parsed->places.setNamer(placeNamer(style));
+    return *m_entries.front();
+}
+
 PageRead readPage(std::string_view bytes, const PageReadInput& input)
 {
     PageRead read;
@@ -391,15 +473,12 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
     read.style = pageStyleOf({document, input.file, addresses, input.sheets});
     if (document.elements().empty())
         return read;
-    ParsedSheet parsed(read.style.text);
-    parsed.quirks = document.quirksMode() == QuirksMode::Quirks;
+    ParsedStyleCache own;
+    ParsedStyleCache::Entry& entry = (input.styles ? *input.styles : own)
+                                         .entryFor(read.style, document.quirksMode() == QuirksMode::Quirks);
+    ParsedSheet& parsed = *entry.parsed;
+    const GatheredSheet& gathered = entry.gathered;
     const PageStyle& style = read.style;
-    parsed.places.setNamer([&style](std::size_t byte) {
-        const SourcePlace place = style.placeOf(byte);
-        return style.sources[static_cast<std::size_t>(place.source)].file + ':' +
-               std::to_string(place.place.line) + ':' + std::to_string(place.place.column);
-    });
-    const GatheredSheet gathered = gatherRules(parsed);
     std::string doubt = style.everythingUnresolved;
     if (doubt.empty())
         doubt = sheetWideDoubt(parsed, gathered);

@@ -54,11 +54,33 @@ struct PageRead {
     std::vector<SchemeReading> schemes; // light, then dark where the page has a dark scheme
 };
 
+// A page's style parsed and gathered, kept for the next page whose style
+// is the same text: the pages of a site mostly link the same sheets and
+// nothing else, and parsing those sheets is most of a page's work. The
+// last few styles read are kept; a run that reads pages one after another
+// passes the same cache to each.
+class ParsedStyleCache {
+public:
+    ParsedStyleCache();
+    ~ParsedStyleCache();
+    ParsedStyleCache(const ParsedStyleCache&) = delete;
+    ParsedStyleCache& operator=(const ParsedStyleCache&) = delete;
+
+    struct Entry;
+    // The page's style parsed and gathered, parsed now or kept, with its
+    // places named by the page's files.
+    Entry& entryFor(const PageStyle& style, bool quirks);
+
+private:
+    std::vector<std::unique_ptr<Entry>> m_entries; // the one read last first
+};
+
 struct PageReadInput {
     std::string file; // as the report names it
     AddressContext addresses;
     const SheetFileSource& sheets;
-    CarriedAttributes darkWhen; // what the dark page's html carries
+    CarriedAttributes darkWhen;         // what the dark page's html carries
+    ParsedStyleCache* styles = nullptr; // none: the style is parsed for this page alone
 };
 
 PageRead readPage(std::string_view bytes, const PageReadInput& input);

@@ -20,9 +20,12 @@ public:
     // Every path not added holds this text.
     void everywhere(std::string text) { m_everywhere = std::move(text); }
 
-    PageRead read(const std::string& page, std::string_view bytes, CarriedAttributes darkWhen = {})
+    PageRead read(const std::string& page, std::string_view bytes, CarriedAttributes darkWhen = {},
+                  ParsedStyleCache* styles = nullptr)
     {
-        return readPage(bytes, input(page, std::move(darkWhen)));
+        PageReadInput read = input(page, std::move(darkWhen));
+        read.styles = styles;
+        return readPage(bytes, read);
     }
 
     // The page saved with new colours; the sheets' bytes are their texts.

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void pageColors();
     void unknownDisplayAroundLeavesNoColour();
     void wrappersOpenedAllOrNone();
+    void sharedStyleNamesEachPage();
     void nthChildPaths_data();
     void nthChildPaths();
 };
@@ -250,6 +251,26 @@ void TestPageReader::nthChildPaths()
         ++element;
     QVERIFY(element < elements.size());
     QCOMPARE(QByteArray::fromStdString(NthChildPaths(*read.document).of(element)), expected);
+}
+
+// Pages read one after another share the parsed style of the sheets they
+// link, but a page's own bytes are named by that page, even where two
+// pages write the same <style> block.
+void TestPageReader::sharedStyleNamesEachPage()
+{
+    Site site;
+    site.add("site/s.css", "p { color: color-mix(in srgb, red 50%, blue) }");
+    ParsedStyleCache styles;
+    const std::string linking = "<link rel=stylesheet href=s.css><p>x";
+    const std::string writing = "<style>p { color: color-mix(in srgb, red 50%, blue) }</style><p>x";
+    const auto reason = [&](const std::string& page, const std::string& bytes) {
+        const PageRead read = site.read(page, bytes, {}, &styles);
+        return read.schemes.at(0).elements.at(0).unresolved;
+    };
+    for (const char* page : {"site/a.html", "site/b.html"})
+        QCOMPARE(reason(page, linking), std::string("color-mix() at site/s.css:1:12 is not evaluated"));
+    QCOMPARE(QString::fromStdString(reason("site/a.html", writing)), QString::fromStdString("color-mix() at site/a.html:1:19 is not evaluated"));
+    QCOMPARE(reason("site/b.html", writing), std::string("color-mix() at site/b.html:1:19 is not evaluated"));
 }
 
 QTEST_APPLESS_MAIN(TestPageReader)
