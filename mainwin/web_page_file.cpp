@@ -61,29 +61,35 @@ const tinctor::SheetFile& WebPageFile::sheet(const std::string& path, const tinc
 }
 
 // The other pages under the page's folder that link the sheet, directly or
-// through an @import in a <style> block.
-int WebPageFile::otherPagesLinking(const QString& sheet) const
+// through an @import in a <style> block. A page opened from a large folder
+// (a home folder) would have it read without end: past the first thousand
+// pages the count is a lower bound.
+WebPageFile::LinkingPages WebPageFile::otherPagesLinking(const QString& sheet) const
 {
-    int count = 0;
+    constexpr int kPagesRead = 1000;
+    LinkingPages linking;
     const std::string folder = QFile::encodeName(m_folder.absolutePath()).toStdString();
+    const QString self = canonical(m_path);
     QDirIterator pages(m_folder.absolutePath(), {QStringLiteral("*.html"), QStringLiteral("*.htm")},
                        QDir::Files, QDirIterator::Subdirectories);
-    while (pages.hasNext()) {
+    for (int read = 0; pages.hasNext(); ++read) {
         const QString page = pages.next();
-        if (canonical(page) == canonical(m_path))
+        if (read == kPagesRead) {
+            linking.more = true;
+            break;
+        }
+        if (canonical(page) == self)
             continue;
         const platform::FileRead file = platform::readWholeFile(page);
         if (!file.bytes)
             continue;
         const std::string name = QFile::encodeName(m_folder.relativeFilePath(page)).toStdString();
-        for (const std::string& linked : sheetsLinkedBy(file.bytes->toStdString(), name, folder)) {
-            if (canonical(sheetPath(linked)) == sheet) {
-                ++count;
-                break;
-            }
-        }
+        const std::vector<std::string> linked = sheetsLinkedBy(file.bytes->toStdString(), name, folder);
+        if (std::ranges::any_of(linked,
+                                [&](const std::string& each) { return canonical(sheetPath(each)) == sheet; }))
+            ++linking.count;
     }
-    return count;
+    return linking;
 }
 
 bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& prompts) const
@@ -94,9 +100,10 @@ bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& pr
         const QString real = canonical(path);
         const QString folder = canonical(m_folder.absolutePath()) + u'/';
         const bool outside = !real.startsWith(folder);
-        const int others = otherPagesLinking(real);
-        if ((outside || others > 0) && !prompts.askOverwrite(QString::fromStdString(words::sharedSheet(
-                                           m_folder.relativeFilePath(path).toStdString(), outside, others))))
+        const LinkingPages others = otherPagesLinking(real);
+        if ((outside || others.count > 0 || others.more) &&
+            !prompts.askOverwrite(QString::fromStdString(words::sharedSheet(
+                m_folder.relativeFilePath(path).toStdString(), outside, others.count, others.more))))
             return false;
     }
     const platform::FileStamp read = isPage ? m_stamp : m_sheets.at(file.sheetPath).stamp;

@@ -50,7 +50,11 @@ private:
     QString sheetPath(const std::string& path) const;
     PageOpeningInput openingInput() const;
     bool mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& prompts) const;
-    int otherPagesLinking(const QString& sheet) const;
+    struct LinkingPages {
+        int count = 0;
+        bool more = false; // pages were left unread: at least `count`
+    };
+    LinkingPages otherPagesLinking(const QString& sheet) const;
 
     QString m_path;
     QDir m_folder;

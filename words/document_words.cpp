@@ -120,15 +120,20 @@ std::string pageCopyNotMade(const std::string& fileName)
            "style sheet (.css) or as design tokens (.tokens.json).";
 }
 
-std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages)
+std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages, bool atLeast)
 {
-    std::string why;
+    std::vector<std::string> why;
     if (outsideFolder)
-        why = "lies outside the page's folder";
+        why.push_back("lies outside the page's folder");
     if (otherPages > 0)
-        why += std::string(why.empty() ? "" : " and ") + "is linked by " + std::to_string(otherPages) +
-               (otherPages == 1 ? " other page" : " other pages") + " in it";
-    return "Saving changes the style sheet " + sheetPath + ", which " + why +
+        why.push_back("is linked by " + std::string(atLeast ? "at least " : "") + std::to_string(otherPages) +
+                      (otherPages == 1 ? " other page" : " other pages") + " in it");
+    else if (atLeast)
+        why.push_back("may be linked by other pages in it (the first thousand do not)");
+    std::string reasons = why.empty() ? std::string() : why.front();
+    if (why.size() > 1)
+        reasons += " and " + why.back();
+    return "Saving changes the style sheet " + sheetPath + ", which " + reasons +
            ": every page that links it shows the new colours. Write it?";
 }
 

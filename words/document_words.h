@@ -53,7 +53,8 @@ std::string unknownEnding(const std::string& fileName);
 // copy of the page, whose links would then lead elsewhere.
 std::string pageCopyNotMade(const std::string& fileName);
 // Before a page's save writes into a sheet other pages may show too.
-std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages);
+std::string sharedSheet(const std::string& sheetPath, bool outsideFolder, int otherPages,
+                        bool atLeast = false);
 // A save of several files that stopped after some were written.
 std::string partlySaved(const std::vector<std::string>& written, const std::string& failure);
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void failedSecondReplacementIsTold();
     void sharedSheetIsWrittenAfterAQuestion_data();
     void sharedSheetIsWrittenAfterAQuestion();
+    void largeFolderIsReadOnlyInPart();
     void addedDarkPageIsSavedInTheStyleBlock();
     void pageChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void refusedSaveWritesNothing_data();
@@ -282,6 +283,25 @@ void TestPageWindow::sharedSheetIsWrittenAfterAQuestion()
     QCOMPARE(bytesOf(path), linking);
     QVERIFY(!f.w.isWindowModified());
     QVERIFY(f.prompts.told.isEmpty());
+}
+
+// A page opened from a folder of very many pages (a home folder, say) does
+// not have them all read at each save: past a thousand the question says
+// the sheet may be linked by others.
+void TestPageWindow::largeFolderIsReadOnlyInPart()
+{
+    Fixture f;
+    const QString sheetPath = f.write(QStringLiteral("css/site.css"), "a { color: #8b0000; }\n");
+    for (int page = 0; page < 1001; ++page)
+        f.write(QStringLiteral("archive/%1.html").arg(page), "<!DOCTYPE html><p>old\n");
+    f.open(QStringLiteral("index.html"),
+           "<!DOCTYPE html><link rel=\"stylesheet\" href=\"css/site.css\"><p><a href=\"a.html\">this</a>\n");
+    f.type(3, QStringLiteral("0b3d91"));
+    f.pressSave();
+    QCOMPARE(f.prompts.overwriteQuestions, 1);
+    QVERIFY2(f.prompts.asked.contains(QStringLiteral("may be linked by other pages")),
+             qPrintable(f.prompts.asked));
+    QCOMPARE(bytesOf(sheetPath), QByteArray("a { color: #8b0000; }\n"));
 }
 
 // A dark page added in the window goes into the page's <style> block,
