@@ -265,12 +265,14 @@ void TestPageReader::sharedStyleNamesEachPage()
     const std::string writing = "<style>p { color: color-mix(in srgb, red 50%, blue) }</style><p>x";
     const auto reason = [&](const std::string& page, const std::string& bytes) {
         const PageRead read = site.read(page, bytes, {}, &styles);
-        return read.schemes.at(0).elements.at(0).unresolved;
+        return QString::fromStdString(read.schemes.at(0).elements.at(0).unresolved);
     };
     for (const char* page : {"site/a.html", "site/b.html"})
-        QCOMPARE(reason(page, linking), std::string("color-mix() at site/s.css:1:12 is not evaluated"));
-    QCOMPARE(QString::fromStdString(reason("site/a.html", writing)), QString::fromStdString("color-mix() at site/a.html:1:19 is not evaluated"));
-    QCOMPARE(reason("site/b.html", writing), std::string("color-mix() at site/b.html:1:19 is not evaluated"));
+        QCOMPARE(reason(page, linking), QStringLiteral("color-mix() at site/s.css:1:12 is not evaluated"));
+    QCOMPARE(reason("site/a.html", writing),
+             QStringLiteral("color-mix() at site/a.html:1:19 is not evaluated"));
+    QCOMPARE(reason("site/b.html", writing),
+             QStringLiteral("color-mix() at site/b.html:1:19 is not evaluated"));
 }
 
 QTEST_APPLESS_MAIN(TestPageReader)
