@@ -51,9 +51,7 @@ bool isWebPage(const QString& path)
 PageOpening openingOfPage(std::string_view bytes, const PageOpeningInput& input)
 {
     const tinctor::PageRead read = tinctor::readPage(bytes, readInputOf(input));
-    std::vector<tinctor::PageReading> readings;
-    for (const tinctor::SchemeReading& scheme : read.schemes)
-        readings.push_back(scheme.page);
+    std::vector<tinctor::PageReading> readings = tinctor::pageReadingsOf(read);
     // A page with no elements at all: one light page, nothing known.
     if (readings.empty()) {
         tinctor::PageReading nothing;

@@ -374,18 +374,10 @@ PageReading SchemeReader::pageColors(ColorScheme scheme) const
     return page;
 }
 
-} // namespace
-
-namespace {
-
 // Names a place of the page's style by its file, line and column.
 std::function<std::string(std::size_t)> placeNamer(const PageStyle& style)
 {
-    return [&style](std::size_t byte) {
-        const SourcePlace place = style.placeOf(byte);
-        return style.sources[static_cast<std::size_t>(place.source)].file + ':' +
-               std::to_string(place.place.line) + ':' + std::to_string(place.place.column);
-    };
+    return [&style](std::size_t byte) { return style.placeName(byte); };
 }
 
 // Where the style's bytes were copied from, as places are named: each
@@ -416,8 +408,8 @@ std::vector<NamedSegment> namedSegments(const PageStyle& style)
 } // namespace
 
 struct ParsedStyleCache::Entry {
-    Entry(const PageStyle& style, bool quirks)
-        : text(style.text), segments(namedSegments(style)), parsed(std::make_unique<ParsedSheet>(text))
+    Entry(const PageStyle& style, std::vector<NamedSegment> named, bool quirks)
+        : text(style.text), segments(std::move(named)), parsed(std::make_unique<ParsedSheet>(text))
     {
         parsed->quirks = quirks;
         parsed->places.setNamer(placeNamer(style));
@@ -426,9 +418,9 @@ struct ParsedStyleCache::Entry {
 
     // What was gathered names places: it serves a page whose style is the
     // same text, copied from the same places of the same files.
-    bool serves(const PageStyle& style, bool quirks) const
+    bool serves(const PageStyle& style, const std::vector<NamedSegment>& named, bool quirks) const
     {
-        return parsed->quirks == quirks && text == style.text && segments == namedSegments(style);
+        return parsed->quirks == quirks && text == style.text && segments == named;
     }
 
     std::string text;
@@ -445,12 +437,13 @@ ParsedStyleCache::Entry& ParsedStyleCache::entryFor(const PageStyle& style, bool
     // A few: pages with a style of their own come between pages that share
     // one.
     constexpr std::size_t kKept = 4;
+    std::vector<NamedSegment> named = namedSegments(style);
     auto found = std::ranges::find_if(
-        m_entries, [&](const std::unique_ptr<Entry>& entry) { return entry->serves(style, quirks); });
+        m_entries, [&](const std::unique_ptr<Entry>& entry) { return entry->serves(style, named, quirks); });
     if (found == m_entries.end()) {
         if (m_entries.size() == kKept)
             m_entries.pop_back();
-        found = m_entries.insert(m_entries.begin(), std::make_unique<Entry>(style, quirks));
+        found = m_entries.insert(m_entries.begin(), std::make_unique<Entry>(style, std::move(named), quirks));
     }
     std::rotate(m_entries.begin(), found, found + 1);
     // Places found from now on are this page's.
@@ -503,6 +496,14 @@ PageRead readPage(std::string_view bytes, const PageReadInput& input)
         read.schemes.push_back(std::move(reading));
     }
     return read;
+}
+
+std::vector<PageReading> pageReadingsOf(const PageRead& read)
+{
+    std::vector<PageReading> pages;
+    for (const SchemeReading& scheme : read.schemes)
+        pages.push_back(scheme.page);
+    return pages;
 }
 
 std::optional<ElementIndex> mainLink(const HtmlDocument& document)

@@ -85,6 +85,9 @@ struct PageReadInput {
 
 PageRead readPage(std::string_view bytes, const PageReadInput& input);
 
+// The page in three colours for each scheme read, light first.
+std::vector<PageReading> pageReadingsOf(const PageRead& read);
+
 // The first link of the page's main content: the first a[href] in main,
 // else in article, else in [role=main], else in the body.
 std::optional<ElementIndex> mainLink(const HtmlDocument& document);

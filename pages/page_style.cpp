@@ -380,6 +380,13 @@ SourcePlace PageStyle::placeOf(std::size_t byte) const
     return result;
 }
 
+std::string PageStyle::placeName(std::size_t byte) const
+{
+    const SourcePlace place = placeOf(byte);
+    return sources[static_cast<std::size_t>(place.source)].file + ':' + std::to_string(place.place.line) +
+           ':' + std::to_string(place.place.column);
+}
+
 PageStyle pageStyleOf(const PageStyleInput& input)
 {
     return Assembler(input).run();

@@ -63,6 +63,8 @@ public:
     std::string everythingUnresolved;
 
     SourcePlace placeOf(std::size_t byte) const;
+    // "site/css/main.css:12:10": the file, line and column of a byte.
+    std::string placeName(std::size_t byte) const;
 
 private:
     mutable std::vector<std::unique_ptr<SheetPlaces>> m_places;

@@ -99,7 +99,6 @@ private:
 
     std::optional<WrittenPlace> writtenPlaceOf(ByteRange value) const;
     std::string writtenColor(ByteRange value, Color color) const;
-    std::string placeText(const ValueSource& value) const;
     void replace(const TextEdit& replacement);
     void recolorLinksOfTheShownColor(const SchemeReading& scheme, Color color, SlotWrites& writes) const;
     void declare(std::vector<SlotDeclaration> declarations, const std::vector<WishedPage>& newPages);
@@ -154,20 +153,11 @@ std::string PageWriter::writtenColor(ByteRange value, Color color) const
         hexCaseIn(source(place->source).text, place->legacy ? HexCase::Upper : HexCase::Lower));
 }
 
-std::string PageWriter::placeText(const ValueSource& value) const
-{
-    const SourcePlace place = m_read.style.placeOf(value.value.begin);
-    return source(place.source).file + ':' + std::to_string(place.place.line) + ':' +
-           std::to_string(place.place.column);
-}
-
 void PageWriter::replace(const TextEdit& replacement)
 {
     const std::optional<WrittenPlace> place = writtenPlaceOf(replacement.range);
     if (!place) {
-        const SourcePlace at = m_read.style.placeOf(replacement.range.begin);
-        refuse("the colour at " + source(at.source).file + ':' + std::to_string(at.place.line) + ':' +
-               std::to_string(at.place.column) +
+        refuse("the colour at " + m_read.style.placeName(replacement.range.begin) +
                " is not written as the page reads it (a character reference, say); change it by hand");
         return;
     }
@@ -181,12 +171,11 @@ void PageWriter::recolorLinksOfTheShownColor(const SchemeReading& scheme, Color 
                                              SlotWrites& writes) const
 {
     const Color shown = *scheme.page.link.color;
-    const auto overlaps = [](ByteRange x, ByteRange y) { return x.begin < y.end && y.begin < x.end; };
     const auto usedOnlyByShownLinks = [&](ByteRange value) {
         return std::ranges::all_of(m_read.schemes, [&](const SchemeReading& each) {
             return std::ranges::all_of(each.elements, [&](const ElementReading& element) {
                 const auto uses = [&](const std::optional<ValueSource>& source) {
-                    return source && overlaps(source->value, value);
+                    return source && overlap(source->value, value);
                 };
                 if (uses(element.backgroundSource) ||
                     (uses(element.surroundingSource) && !uses(element.colorSource)))
@@ -202,7 +191,7 @@ void PageWriter::recolorLinksOfTheShownColor(const SchemeReading& scheme, Color 
             continue;
         const ByteRange value = element.colorSource->value;
         if (std::ranges::any_of(writes.replacements,
-                                [&](const TextEdit& edit) { return overlaps(edit.range, value); }) ||
+                                [&](const TextEdit& edit) { return overlap(edit.range, value); }) ||
             !usedOnlyByShownLinks(value))
             continue;
         writes.replacements.push_back({value, writtenColor(value, color)});
@@ -377,26 +366,18 @@ std::vector<std::string> PageWriter::readBack(const WrittenPage& written) const
     };
     PageReadInput input{m_input.read.file, m_input.read.addresses, overlay, m_input.read.darkWhen};
     const PageRead again = readPage(pageBytes, input);
-    std::vector<PageReading> before;
-    std::vector<PageReading> after;
-    for (const SchemeReading& scheme : m_read.schemes)
-        before.push_back(scheme.page);
-    for (const SchemeReading& scheme : again.schemes)
-        after.push_back(scheme.page);
-    return readBackMismatches(before, m_wished, after, "the written page");
+    return readBackMismatches(pageReadingsOf(m_read), m_wished, pageReadingsOf(again), "the written page");
 }
 
 std::variant<WrittenPage, SheetWriteRefusal> PageWriter::run()
 {
     if (m_read.schemes.empty())
         return SheetWriteRefusal{{"the page has no body to write its colours into"}};
-    std::vector<PageReading> pages;
-    for (const SchemeReading& scheme : m_read.schemes)
-        pages.push_back(scheme.page);
+    const std::vector<PageReading> pages = pageReadingsOf(m_read);
     SlotWrites writes =
         slotWrites({m_read.style.text, pages, m_wished,
                     [this](ByteRange value, Color color) { return writtenColor(value, color); },
-                    [this](const ValueSource& value) { return placeText(value); }});
+                    [this](const ValueSource& value) { return m_read.style.placeName(value.value.begin); }});
     m_reasons = std::move(writes.reasons);
     for (const SchemeReading& scheme : m_read.schemes) {
         const auto wish = std::ranges::find(m_wished, scheme.scheme, &WishedPage::scheme);

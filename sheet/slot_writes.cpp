@@ -21,11 +21,6 @@ std::string shown(const std::optional<Color>& color)
     return color ? "#" + colorCode(*color) : std::string("no colour");
 }
 
-bool overlap(ByteRange x, ByteRange y)
-{
-    return x.begin < y.end && y.begin < x.end;
-}
-
 const WishedPage* wishFor(const std::vector<WishedPage>& wished, ColorScheme scheme)
 {
     const auto found = std::find_if(wished.begin(), wished.end(),

@@ -68,6 +68,12 @@ struct SlotWriteInput {
 
 SlotWrites slotWrites(const SlotWriteInput& input);
 
+// Whether two ranges of bytes share one.
+constexpr bool overlap(ByteRange x, ByteRange y)
+{
+    return x.begin < y.end && y.begin < x.end;
+}
+
 // "the light page's link", counted from 0.
 std::string slotUseName(ColorScheme scheme, std::size_t slot);
 
