@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <set>
+
 namespace {
 
 QString canonical(const QString& path)
@@ -60,14 +62,21 @@ const tinctor::SheetFile& WebPageFile::sheet(const std::string& path, const tinc
     return *sheet.decoded;
 }
 
-// The other pages under the page's folder that link the sheet, directly or
-// through an @import in a <style> block. A page opened from a large folder
-// (a home folder) would have it read without end: past the first thousand
-// pages the count is a lower bound.
-WebPageFile::LinkingPages WebPageFile::otherPagesLinking(const QString& sheet) const
+QString WebPageFile::pathOf(const tinctor::ChangedFile& file) const
+{
+    return file.sheetPath.empty() ? m_path : sheetPath(file.sheetPath);
+}
+
+// The other pages under the page's folder that link the sheets, directly or
+// through an @import in a <style> block, found in one walk. A page opened
+// from a large folder (a home folder) would have it read without end: past
+// the first thousand pages the counts are lower bounds.
+WebPageFile::LinkingPages WebPageFile::otherPagesLinking(const std::vector<QString>& sheets) const
 {
     constexpr int kPagesRead = 1000;
     LinkingPages linking;
+    if (sheets.empty())
+        return linking;
     const std::string folder = QFile::encodeName(m_folder.absolutePath()).toStdString();
     const QString self = canonical(m_path);
     QDirIterator pages(m_folder.absolutePath(), {QStringLiteral("*.html"), QStringLiteral("*.htm")},
@@ -84,26 +93,29 @@ WebPageFile::LinkingPages WebPageFile::otherPagesLinking(const QString& sheet) c
         if (!file.bytes)
             continue;
         const std::string name = QFile::encodeName(m_folder.relativeFilePath(page)).toStdString();
-        const std::vector<std::string> linked = sheetsLinkedBy(file.bytes->toStdString(), name, folder);
-        if (std::ranges::any_of(linked,
-                                [&](const std::string& each) { return canonical(sheetPath(each)) == sheet; }))
-            ++linking.count;
+        std::set<QString> linked;
+        for (const std::string& each : sheetsLinkedBy(file.bytes->toStdString(), name, folder))
+            linked.insert(canonical(sheetPath(each)));
+        for (const QString& sheet : sheets)
+            linking.counts[sheet] += linked.contains(sheet) ? 1 : 0;
     }
     return linking;
 }
 
-bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& prompts) const
+bool WebPageFile::mayWrite(const tinctor::ChangedFile& file, const LinkingPages& others,
+                           DocumentPrompts& prompts) const
 {
     const bool isPage = file.sheetPath.empty();
-    const QString path = isPage ? m_path : sheetPath(file.sheetPath);
+    const QString path = pathOf(file);
     if (!isPage) {
         const QString real = canonical(path);
         const QString folder = canonical(m_folder.absolutePath()) + u'/';
         const bool outside = !real.startsWith(folder);
-        const LinkingPages others = otherPagesLinking(real);
-        if ((outside || others.count > 0 || others.more) &&
+        const auto counted = others.counts.find(real);
+        const int count = counted == others.counts.end() ? 0 : counted->second;
+        if ((outside || count > 0 || others.more) &&
             !prompts.askOverwrite(QString::fromStdString(words::sharedSheet(
-                m_folder.relativeFilePath(path).toStdString(), outside, others.count, others.more))))
+                m_folder.relativeFilePath(path).toStdString(), outside, count, others.more))))
             return false;
     }
     const platform::FileStamp read = isPage ? m_stamp : m_sheets.at(file.sheetPath).stamp;
@@ -127,14 +139,20 @@ bool WebPageFile::save(const std::vector<DocumentPage>& pages, DocumentPrompts& 
         return false;
     }
     const tinctor::WrittenPage& page = std::get<tinctor::WrittenPage>(written);
+    std::vector<QString> sheets;
     for (const tinctor::ChangedFile& file : page.files) {
-        if (!mayWrite(file, prompts))
+        if (!file.sheetPath.empty())
+            sheets.push_back(canonical(pathOf(file)));
+    }
+    const LinkingPages others = otherPagesLinking(sheets);
+    for (const tinctor::ChangedFile& file : page.files) {
+        if (!mayWrite(file, others, prompts))
             return false;
     }
     std::vector<std::string> done;
     for (const tinctor::ChangedFile& file : page.files) {
         const bool isPage = file.sheetPath.empty();
-        const QString path = isPage ? m_path : sheetPath(file.sheetPath);
+        const QString path = pathOf(file);
         const auto result = platform::replaceWholeFile(path, QByteArray::fromStdString(file.bytes));
         if (const auto* failure = std::get_if<platform::WriteFailure>(&result)) {
             const std::string why = writeFailureMessage(fileNameOf(path), *failure);

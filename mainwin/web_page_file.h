@@ -49,12 +49,15 @@ private:
     const tinctor::SheetFile& sheet(const std::string& path, const tinctor::Encoding& environment);
     QString sheetPath(const std::string& path) const;
     PageOpeningInput openingInput() const;
-    bool mayWrite(const tinctor::ChangedFile& file, DocumentPrompts& prompts) const;
+    QString pathOf(const tinctor::ChangedFile& file) const;
+    // How many other pages of the folder link each sheet, by its canonical path.
     struct LinkingPages {
-        int count = 0;
-        bool more = false; // pages were left unread: at least `count`
+        std::map<QString, int> counts;
+        bool more = false; // pages were left unread: at least the counts
     };
-    LinkingPages otherPagesLinking(const QString& sheet) const;
+    LinkingPages otherPagesLinking(const std::vector<QString>& sheets) const;
+    bool mayWrite(const tinctor::ChangedFile& file, const LinkingPages& others,
+                  DocumentPrompts& prompts) const;
 
     QString m_path;
     QDir m_folder;
