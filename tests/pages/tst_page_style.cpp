@@ -34,8 +34,9 @@ private Q_SLOTS:
     void colourWrittenAt();
     void piecesStayApart_data();
     void piecesStayApart();
+    void sheetsNotRead_data();
     void sheetsNotRead();
-    void cycleThroughAnotherPath();
+    void remoteSheetLeavesColoursUnresolved();
     void boundedCopies_data();
     void boundedCopies();
 };
@@ -140,26 +141,54 @@ void TestPageStyle::piecesStayApart()
     QCOMPARE(QString::fromStdString(hex(p->background)), background);
 }
 
+// A sheet that cannot be read, or an @import that leads back (by another
+// path too: a symbolic link), is one warning; the page is read as a
+// browser shows it without that sheet.
+void TestPageStyle::sheetsNotRead_data()
+{
+    QTest::addColumn<QString>("sheet"); // site/a.css, where not empty
+    QTest::addColumn<bool>("aliased");  // site/loop/a.css leads to site/a.css
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("warning"); // a part of it
+    QTest::addColumn<QString>("color");   // the first p's
+
+    const QString linking = QStringLiteral("<!DOCTYPE html><link rel=stylesheet href=a.css><p>x");
+    QTest::newRow("import cycle") << "@import 'b.css'; p { color: #111 }" << false << linking << "leads back"
+                                  << "#111111";
+    QTest::newRow("missing sheet") << QString() << false
+                                   << "<!DOCTYPE html><link rel=stylesheet href=gone.css><p>x"
+                                   << "site/gone.css is missing"
+                                   << "#000000";
+    QTest::newRow("cycle through another path")
+        << "@import \"loop/a.css\";\np { color: #123456 }" << true << linking
+        << "site/a.css:1:1: @import of site/loop/a.css leads back"
+        << "#123456";
+}
+
 void TestPageStyle::sheetsNotRead()
 {
+    QFETCH(QString, sheet);
+    QFETCH(bool, aliased);
+    QFETCH(QString, page);
+    QFETCH(QString, warning);
+    QFETCH(QString, color);
     Site site;
-    site.add("site/a.css", "@import 'b.css'; p { color: #111 }");
+    if (!sheet.isEmpty())
+        site.add("site/a.css", sheet.toStdString());
     site.add("site/b.css", "@import 'a.css';");
-    const PageRead cycle =
-        site.read("site/index.html", "<!DOCTYPE html><link rel=stylesheet href=a.css><p>x");
-    QCOMPARE(cycle.style.warnings.size(), std::size_t{1});
-    QVERIFY(cycle.style.warnings[0].find("leads back") != std::string::npos);
-    QCOMPARE(QString::fromStdString(hex(elementAt(cycle, 0, std::string(kFirstP))->color)),
-             QStringLiteral("#111111"));
+    if (aliased)
+        site.alias("site/loop/a.css", "site/a.css");
+    const PageRead read = site.read("site/index.html", page.toStdString());
+    QCOMPARE(read.style.warnings.size(), std::size_t{1});
+    QVERIFY2(read.style.warnings[0].find(warning.toStdString()) != std::string::npos,
+             read.style.warnings[0].c_str());
+    QCOMPARE(QString::fromStdString(hex(elementAt(read, 0, std::string(kFirstP))->color)), color);
+}
 
-    const PageRead missing =
-        site.read("site/index.html", "<!DOCTYPE html><link rel=stylesheet href=gone.css><p>x");
-    QCOMPARE(missing.style.warnings.size(), std::size_t{1});
-    QVERIFY(missing.style.warnings[0].find("site/gone.css is missing") != std::string::npos);
-    QCOMPARE(QString::fromStdString(hex(elementAt(missing, 0, std::string(kFirstP))->color)),
-             QStringLiteral("#000000"));
-
-    // A remote sheet could change anything: nothing is guessed.
+// A remote sheet could change anything: nothing is guessed.
+void TestPageStyle::remoteSheetLeavesColoursUnresolved()
+{
+    Site site;
     const PageRead remote = site.read(
         "site/index.html", "<!DOCTYPE html><link rel=stylesheet href=https://cdn.example/x.css><p>x");
     QCOMPARE(remote.style.notices.size(), std::size_t{1});
@@ -167,22 +196,6 @@ void TestPageStyle::sheetsNotRead()
     QVERIFY(!p->color);
     QCOMPARE(QString::fromStdString(p->unresolved),
              QStringLiteral("the remote sheet https://cdn.example/x.css is not read"));
-}
-
-// An @import that leads back by another path (a symbolic link) to a sheet
-// that imports it is a cycle all the same.
-void TestPageStyle::cycleThroughAnotherPath()
-{
-    Site site;
-    site.add("site/a.css", "@import \"loop/a.css\";\np { color: #123456 }");
-    site.alias("site/loop/a.css", "site/a.css");
-    const PageRead read =
-        site.read("site/index.html", "<!DOCTYPE html><link rel=stylesheet href=a.css><p>x</p>");
-    QCOMPARE(read.style.warnings.size(), std::size_t{1});
-    QVERIFY(read.style.warnings[0].find("site/a.css:1:1: @import of site/loop/a.css leads back") !=
-            std::string::npos);
-    QCOMPARE(QString::fromStdString(hex(elementAt(read, 0, std::string(kFirstP))->color)),
-             QStringLiteral("#123456"));
 }
 
 // Sheets that would copy themselves without end, or one sheet linked over

@@ -44,7 +44,6 @@ private Q_SLOTS:
     void sharedSheetIsWrittenAfterAQuestion();
     void largeFolderIsReadOnlyInPart();
     void addedDarkPageIsSavedInTheStyleBlock();
-    void pageChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
 };
@@ -323,24 +322,6 @@ void TestPageWindow::addedDarkPageIsSavedInTheStyleBlock()
     QVERIFY(f.w.openSheet(path, {}));
     QCOMPARE(f.page()->pageCount(), 2);
     QCOMPARE(f.page()->pageAt(1).colors, dark);
-}
-
-void TestPageWindow::pageChangedOnDiskIsOverwrittenOnlyWhenAllowed()
-{
-    Fixture f;
-    const QString path = f.open(QStringLiteral("index.html"), kStyledPage);
-    QByteArray elsewhere = kStyledPage;
-    elsewhere.replace("Read", "Now read");
-    f.write(QStringLiteral("index.html"), elsewhere);
-    f.type(3, QStringLiteral("0b3d91"));
-    f.pressSave();
-    QCOMPARE(f.prompts.overwriteQuestions, 1);
-    QCOMPARE(bytesOf(path), elsewhere);
-    QVERIFY(f.w.isWindowModified());
-    f.prompts.overwriteAnswer = true;
-    f.pressSave();
-    QCOMPARE(bytesOf(path), QByteArray(kStyledPage).replace("#0b5cad", "#0b3d91"));
-    QVERIFY(!f.w.isWindowModified());
 }
 
 void TestPageWindow::refusedSaveWritesNothing_data()

@@ -2,7 +2,8 @@
 // The main window with a style sheet: opening it, saving it back so that
 // only the changed colour values differ, saves that are refused and write
 // nothing, the caption and its modified mark, the question before closing,
-// the light and dark pages with a history each, and Add Dark Page.
+// the light and dark pages with a history each, and Add Dark Page; and a
+// file changed on disk, a sheet or a web page.
 
 #include "color/page_css.h"
 #include "document_window.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void modifiedMarkAgreesWithTheCloseQuestion_data();
     void modifiedMarkAgreesWithTheCloseQuestion();
     void saveKeepsTheLinkAndThePermissions();
+    void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed_data();
     void fileChangedOnDiskIsOverwrittenOnlyWhenAllowed();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
@@ -277,14 +279,37 @@ void TestSheetWindow::saveKeepsTheLinkAndThePermissions()
              permissions);
 }
 
+// Another program changed the open file: Save asks first, Cancel leaves
+// its bytes, and Overwrite writes the window's document over them. The
+// same for a style sheet and for a web page.
+void TestSheetWindow::fileChangedOnDiskIsOverwrittenOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addColumn<QByteArray>("elsewhere"); // what the other program writes
+    QTest::addColumn<QString>("link");         // the link code typed
+    QTest::addColumn<QByteArray>("overwritten");
+
+    QTest::newRow("style sheet") << "site.css" << kLightSheet
+                                 << QByteArray(kLightSheet).replace("#333", "#444444") << "0000ee"
+                                 << QByteArray(kLightSheet).replace("#0B5CAD", "#0000EE");
+    const QByteArray page = "<!DOCTYPE html><html><head><style>a { color: #0b5cad; }</style></head>\n"
+                            "<body><p>Read <a href=\"a.html\">this</a>.</p></body></html>\n";
+    QTest::newRow("web page") << "index.html" << page << QByteArray(page).replace("Read", "Now read")
+                              << "0b3d91" << QByteArray(page).replace("#0b5cad", "#0b3d91");
+}
+
 void TestSheetWindow::fileChangedOnDiskIsOverwrittenOnlyWhenAllowed()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, opened);
+    QFETCH(QByteArray, elsewhere);
+    QFETCH(QString, link);
+    QFETCH(QByteArray, overwritten);
     Fixture f;
-    const QString path = f.open(QStringLiteral("site.css"), kLightSheet);
-    QByteArray elsewhere = kLightSheet;
-    elsewhere.replace("#333", "#444444");
-    f.write(QStringLiteral("site.css"), elsewhere);
-    f.type(3, QStringLiteral("0000ee"));
+    const QString path = f.open(name, opened);
+    f.write(name, elsewhere);
+    f.type(3, link);
     f.pressSave();
     QCOMPARE(f.prompts.overwriteQuestions, 1);
     QCOMPARE(bytesOf(path), elsewhere);
@@ -293,8 +318,7 @@ void TestSheetWindow::fileChangedOnDiskIsOverwrittenOnlyWhenAllowed()
     f.prompts.overwriteAnswer = true;
     f.pressSave();
     QCOMPARE(f.prompts.overwriteQuestions, 2);
-    QVERIFY(bytesOf(path).contains("#0000EE"));
-    QVERIFY(bytesOf(path).contains("#333;"));
+    QCOMPARE(bytesOf(path), overwritten);
     QVERIFY(!f.w.isWindowModified());
 }
 
