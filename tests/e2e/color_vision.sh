@@ -19,9 +19,7 @@ press_and_wait() {
 
 start_xvfb
 start_program
-click_at 36 25                        # the Back code box
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "ffecc8"
+type_code 1 "ffecc8"
 expect_pixel 140 245 "255,236,200" "preview background, typical vision"
 
 press_and_wait alt+v

@@ -10,13 +10,6 @@ source "$(dirname "$0")/lib.sh"
 browser=$(command -v chromium) || fail "chromium is not installed"
 command -v xclip >/dev/null || fail "xclip is not installed"
 
-# type_code Y CODE: replaces the code in the code box at height Y.
-type_code() {
-    click_at 36 "$1"
-    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-    xdotool type --delay 30 "$2"
-}
-
 # uniform_color FILE WIDTHxHEIGHT+X+Y: the one colour of that part of the
 # image, as "R,G,B"; fails when the part holds more than one colour.
 uniform_color() {
@@ -28,9 +21,9 @@ uniform_color() {
 
 start_xvfb
 start_program
-type_code 25 "fdf6e3"                 # Back
-type_code 65 "663399"                 # Text
-type_code 105 "1e90ff"                # Link
+type_code 1 "fdf6e3"
+type_code 2 "663399"
+type_code 3 "1e90ff"
 expect_pixel 80 24 "253,246,227" "background swatch"
 expect_pixel 80 64 "102,51,153" "text swatch"
 expect_pixel 80 104 "30,144,255" "link swatch"

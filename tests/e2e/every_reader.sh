@@ -10,12 +10,8 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program
 
-click_on "txtCode(2)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "200000"
-click_on "txtCode(3)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "006699"
+type_code 2 "200000"
+type_code 3 "006699"
 expect_color sp_Link "0,102,153" "link swatch after typing 006699"
 
 click_at 262 270                      # the strip's "Link/Text" readout

@@ -195,6 +195,14 @@ click_on() {
     click_at $(point_of "$@")
 }
 
+# type_code SLOT CODE: replaces the code in a slot's code box (1 to 3), as
+# a user does: a click, six backspaces and the new digits.
+type_code() {
+    click_on "txtCode($1)"
+    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 30 "$2"
+}
+
 # expect_color NAME R,G,B WHAT: waits for a control's centre to show the colour.
 expect_color() {
     # shellcheck disable=SC2046

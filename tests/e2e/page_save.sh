@@ -37,9 +37,7 @@ start_program
 expect_color sp_bg "251,248,241" "background swatch from the linked sheet"
 expect_color sp_Link "204,0,0" "link swatch from the <style> block"
 
-click_on "txtCode(3)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "0b3d91"
+type_code 3 "0b3d91"
 expect_color sp_Link "11,61,145" "link swatch after typing"
 xdotool key ctrl+s
 deadline=$((SECONDS + 10))

@@ -17,9 +17,7 @@ start_program
 [ "$(xdotool getwindowname "$window")" = "site.css – Tinctor" ] || fail "caption: $(xdotool getwindowname "$window")"
 expect_color sp_Link "11,92,173" "link swatch from the sheet"
 
-click_on "txtCode(3)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "0000ee"
+type_code 3 "0000ee"
 expect_color sp_Link "0,0,238" "link swatch after typing"
 xdotool key ctrl+s
 deadline=$((SECONDS + 10))
@@ -28,9 +26,7 @@ until [ "$(cat "$sheet")" = "$expected" ]; do
     sleep 0.1
 done
 
-click_on "txtCode(3)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "00aa00"
+type_code 3 "00aa00"
 expect_color sp_Link "0,170,0" "link swatch after the second change"
 choose_menu_item File 4
 windows_become "-gt 1" 10 "no question after Exit with changes"

@@ -8,9 +8,7 @@ start_program
 [ "$(xdotool getwindowname "$window")" = "Tinctor" ] || fail "window title"
 expect_color sp_Text "0,0,0" "text swatch at start"
 
-click_on "txtCode(2)"
-xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 30 "ff8000"
+type_code 2 "ff8000"
 expect_color sp_Text "255,128,0" "text swatch after typing ff8000"
 expect_color sp_bg "255,255,255" "background swatch untouched"
 echo "PASS: typed code"
