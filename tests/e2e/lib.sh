@@ -203,6 +203,15 @@ type_code() {
     xdotool type --delay 30 "$2"
 }
 
+# expect_file FILE TEXT WHAT: waits up to 10 s for the file to hold the text.
+expect_file() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(cat "$1")" = "$2" ]; do
+        [ $SECONDS -ge $deadline ] && fail "$3: $(cat "$1")"
+        sleep 0.1
+    done
+}
+
 # expect_color NAME R,G,B WHAT: waits for a control's centre to show the colour.
 expect_color() {
     # shellcheck disable=SC2046

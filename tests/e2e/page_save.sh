@@ -40,11 +40,7 @@ expect_color sp_Link "204,0,0" "link swatch from the <style> block"
 type_code 3 "0b3d91"
 expect_color sp_Link "11,61,145" "link swatch after typing"
 xdotool key ctrl+s
-deadline=$((SECONDS + 10))
-until [ "$(cat "$page")" = "$expected" ]; do
-    [ $SECONDS -ge $deadline ] && fail "the saved page: $(cat "$page")"
-    sleep 0.1
-done
+expect_file "$page" "$expected" "the saved page"
 kill -TERM "$app_pid"
 expect_program_ends
 

@@ -20,11 +20,7 @@ expect_color sp_Link "11,92,173" "link swatch from the sheet"
 type_code 3 "0000ee"
 expect_color sp_Link "0,0,238" "link swatch after typing"
 xdotool key ctrl+s
-deadline=$((SECONDS + 10))
-until [ "$(cat "$sheet")" = "$expected" ]; do
-    [ $SECONDS -ge $deadline ] && fail "the saved sheet: $(cat "$sheet")"
-    sleep 0.1
-done
+expect_file "$sheet" "$expected" "the saved sheet"
 
 type_code 3 "00aa00"
 expect_color sp_Link "0,170,0" "link swatch after the second change"

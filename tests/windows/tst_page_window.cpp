@@ -3,14 +3,14 @@
 // sheets it links, light and dark, the caption, a colour nobody can work
 // out, links that do not share the link slot's colour, a dropped page; and
 // saves: each colour written where the page takes it from, in one file or
-// two, a failure part way, a shared sheet, and refusals that write nothing.
+// two, a failure part way, a shared sheet (refused saves and a page changed
+// on disk are tested beside the sheet's).
 
 #include "color/page.h"
 #include "document_window.h"
 #include "tests/support/find_control.h"
 #include "tests/support/web_color.h"
 
-#include <QDateTime>
 #include <QStatusBar>
 
 using tinctor::check::web;
@@ -44,8 +44,6 @@ private Q_SLOTS:
     void sharedSheetIsWrittenAfterAQuestion();
     void largeFolderIsReadOnlyInPart();
     void addedDarkPageIsSavedInTheStyleBlock();
-    void refusedSaveWritesNothing_data();
-    void refusedSaveWritesNothing();
 };
 
 void TestPageWindow::pageShowsItsOwnColors_data()
@@ -322,53 +320,6 @@ void TestPageWindow::addedDarkPageIsSavedInTheStyleBlock()
     QVERIFY(f.w.openSheet(path, {}));
     QCOMPARE(f.page()->pageCount(), 2);
     QCOMPARE(f.page()->pageAt(1).colors, dark);
-}
-
-void TestPageWindow::refusedSaveWritesNothing_data()
-{
-    QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("saveAs"); // a Save As file name, or none for Save
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("unknown colour not set")
-        << QByteArray("<html><head><style>body { color: color-mix(in srgb, red 50%, blue); }</style></head>"
-                      "<body><p>Text</p></body></html>\n")
-        << "1=eeeeee" << QString() << false << "not known";
-    QTest::newRow("character reference in a style attribute")
-        << QByteArray("<html><body style=\"color: &#35;333\"><p>Text</p></body></html>\n") << "2=111111"
-        << QString() << false << "character reference";
-    QTest::newRow("Save As a page") << kStyledPage << "3=123456"
-                                    << "copy.html" << false << "a web page is saved into itself";
-    QTest::newRow("read-only page") << kStyledPage << "3=123456" << QString() << true << "read-only";
-}
-
-void TestPageWindow::refusedSaveWritesNothing()
-{
-    QFETCH(QByteArray, page);
-    QFETCH(QString, typed);
-    QFETCH(QString, saveAs);
-    QFETCH(bool, readOnly);
-    QFETCH(QString, reason);
-    Fixture f;
-    const QString path = f.open(QStringLiteral("index.html"), page);
-    if (readOnly)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    const QDateTime modified = QFileInfo(path).lastModified();
-    typeCodes(f, typed);
-    if (saveAs.isEmpty()) {
-        f.pressSave();
-    } else {
-        f.prompts.saveAnswer = f.folder.filePath(saveAs);
-        f.action("mnuSaveAs")->trigger();
-        QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
-    }
-    QCOMPARE(f.prompts.told.size(), 1);
-    QVERIFY2(f.prompts.told[0].contains(reason), qPrintable(f.prompts.told[0]));
-    QCOMPARE(bytesOf(path), page);
-    QCOMPARE(QFileInfo(path).lastModified(), modified);
-    QVERIFY(f.w.isWindowModified());
 }
 
 QTEST_MAIN(TestPageWindow)

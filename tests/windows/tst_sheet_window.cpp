@@ -2,8 +2,9 @@
 // The main window with a style sheet: opening it, saving it back so that
 // only the changed colour values differ, saves that are refused and write
 // nothing, the caption and its modified mark, the question before closing,
-// the light and dark pages with a history each, and Add Dark Page; and a
-// file changed on disk, a sheet or a web page.
+// the light and dark pages with a history each, and Add Dark Page; and,
+// for a sheet and a web page alike, refused saves and a file changed on
+// disk.
 
 #include "color/page_css.h"
 #include "document_window.h"
@@ -90,39 +91,70 @@ void TestSheetWindow::savedSheetDiffersOnlyInTheChangedValue()
     QVERIFY(!f.w.isWindowModified());
 }
 
+// A save that is refused writes nothing, says why, and keeps the colours
+// in the window, for a sheet and for a web page alike.
 void TestSheetWindow::refusedSaveWritesNothing_data()
 {
-    QTest::addColumn<QByteArray>("sheet");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("slot");       // where 123456 is typed
+    QTest::addColumn<QString>("saveAs"); // a Save As file name, or none for Save
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+
+    const QString sheet = QStringLiteral("site.css");
     QTest::newRow("built from parts")
-        << QByteArray(":root { --r: 200; }\na { color: rgb(var(--r), 0, 0); }\n") << 3
-        << QStringLiteral("parts") << false;
+        << sheet << QByteArray(":root { --r: 200; }\na { color: rgb(var(--r), 0, 0); }\n") << 3 << QString()
+        << false << "parts";
     QTest::newRow("shared with another slot")
+        << sheet
         << QByteArray(":root { --ink: #222; }\nbody { color: var(--ink); }\na { color: var(--ink); }\n") << 3
-        << QStringLiteral("same colour") << false;
-    QTest::newRow("unknown slot not set") << kMixedLinkSheet << 1 << QStringLiteral("not known") << false;
-    QTest::newRow("read-only file") << kLightSheet << 3 << QStringLiteral("read-only") << true;
+        << QString() << false << "same colour";
+    QTest::newRow("unknown slot not set")
+        << sheet << kMixedLinkSheet << 1 << QString() << false << "not known";
+    QTest::newRow("read-only file") << sheet << kLightSheet << 3 << QString() << true << "read-only";
+
+    const QString page = QStringLiteral("index.html");
+    const QByteArray styled = "<!DOCTYPE html><html><head><style>a { color: #0b5cad; }</style></head>\n"
+                              "<body><p>Read <a href=\"a.html\">this</a>.</p></body></html>\n";
+    QTest::newRow("page: unknown colour not set")
+        << page
+        << QByteArray("<html><head><style>body { color: color-mix(in srgb, red 50%, blue); }</style></head>"
+                      "<body><p>Text</p></body></html>\n")
+        << 1 << QString() << false << "not known";
+    QTest::newRow("page: character reference in a style attribute")
+        << page << QByteArray("<html><body style=\"color: &#35;333\"><p>Text</p></body></html>\n") << 2
+        << QString() << false << "character reference";
+    QTest::newRow("page: Save As a page")
+        << page << styled << 3 << "copy.html" << false << "a web page is saved into itself";
+    QTest::newRow("page: read-only") << page << styled << 3 << QString() << true << "read-only";
 }
 
 void TestSheetWindow::refusedSaveWritesNothing()
 {
-    QFETCH(QByteArray, sheet);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, document);
     QFETCH(int, slot);
-    QFETCH(QString, reason);
+    QFETCH(QString, saveAs);
     QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
     Fixture f;
-    const QString path = f.open(QStringLiteral("site.css"), sheet);
+    const QString path = f.open(name, document);
     if (readOnly)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     const QDateTime modified = QFileInfo(path).lastModified();
     f.type(slot, QStringLiteral("123456"));
     QVERIFY(f.w.isWindowModified());
-    f.pressSave();
+    if (saveAs.isEmpty()) {
+        f.pressSave();
+    } else {
+        f.prompts.saveAnswer = f.folder.filePath(saveAs);
+        f.action("mnuSaveAs")->trigger();
+        QVERIFY(!QFileInfo::exists(f.prompts.saveAnswer));
+    }
     QCOMPARE(f.prompts.told.size(), 1);
     QVERIFY2(f.prompts.told[0].contains(reason), qPrintable(f.prompts.told[0]));
-    QCOMPARE(bytesOf(path), sheet);
+    QCOMPARE(bytesOf(path), document);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     // The colours stay in the window, still to be saved.
     QCOMPARE(f.page()->slotColor(slot), web(0x123456));
